@@ -1,0 +1,29 @@
+#include "core/reduction_fault.h"
+
+std::string_view FaultReason(ReductionFault fault) {
+  switch (fault) {
+    case ReductionFault::None:
+      return "";
+    case ReductionFault::UnknownIndexErrorKind:
+      return "The kind of index error is not one of \"on the arc\", \"off the arc (val.)\" and \"off the arc (rdg.)\".";
+    case ReductionFault::AltitudeTooLarge:
+      return "The sextant altitude and index error give an altitude far beyond 90°.";
+    case ReductionFault::DeclinationBeyondPole:
+      return "The declination is 90° or more: the Sun's declination never reaches the pole.";
+    case ReductionFault::LatitudeBeyondPole:
+      return "The latitude is beyond 90°.";
+    case ReductionFault::AltitudeAboveReach:
+      return "The observed altitude is higher than the Sun reaches at this latitude and declination.";
+    case ReductionFault::AltitudeOnMeridian:
+      return "The observed altitude is the Sun's meridian altitude at this latitude and declination: the hour "
+             "angle is nil, and a time sight cannot be worked on the meridian.";
+    case ReductionFault::AltitudeBelowReach:
+      return "The observed altitude is lower than the Sun ever sinks at this latitude and declination.";
+    case ReductionFault::HalfHourAngleRoundsToZero:
+      return "The half hour angle rounds to 0°00' in the tables: the sight was taken too near the meridian "
+             "to be worked with table values.";
+    case ReductionFault::EquationOfTimeTooLarge:
+      return "The equation of time is too large.";
+  }
+  return "";
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+// Why a reduction could not be worked. None means the record is complete and
+// the worked sight can be printed.
+enum class ReductionFault {
+  None,
+  UnknownIndexErrorKind,
+  AltitudeTooLarge,
+  DeclinationBeyondPole,
+  LatitudeBeyondPole,
+  AltitudeAboveReach,
+  AltitudeOnMeridian,
+  AltitudeBelowReach,
+  HalfHourAngleRoundsToZero,
+  EquationOfTimeTooLarge,
+};
+
+// The reason in words a navigator understands, one sentence.
+std::string_view FaultReason(ReductionFault fault);

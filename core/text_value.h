@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+// The number at the start of an entry text: blanks, tabs and line feeds are
+// dropped wherever they stand, then an optional sign, then digits with at most
+// one "." (never a locale's comma). Reading stops at the first character that
+// cannot continue the number; a text without a leading number reads 0. Other
+// notations (exponents, radix prefixes) are not numbers here: "1e5" reads 1.
+// A digit string too long for a double reads as an infinity of its sign.
+double TextValue(std::string_view text);
+
+// floor(x * k + 0.5) / k: halves go up, toward plus infinity, for negative
+// values too (RoundHalfUp(-2.5, 1) is -2).
+double RoundHalfUp(double x, double k);
+
+// Characters start to start + count - 1 of a UTF-8 text, counted from 0 in
+// characters, not bytes; a piece beyond the end is short or empty.
+std::string_view CharacterSlice(std::string_view text, int start, int count);

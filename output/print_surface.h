@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// One item of a print statement.
+struct TextItem {
+  std::string text;  // UTF-8; every character takes one column
+};
+struct NumberItem {
+  double value;  // printed as PlainNumberText
+};
+struct TabItem {
+  int column;  // 1-based
+};
+using PrintItem = std::variant<TextItem, NumberItem, TabItem>;
+
+enum class Ending { EndLine, StayOnLine };
+inline constexpr Ending EndLine = Ending::EndLine;
+inline constexpr Ending StayOnLine = Ending::StayOnLine;
+
+// The text model of the window's output area: lines of fixed-pitch text laid
+// out in character columns, a current print position, a top in twips and a
+// font name. The window only renders Lines().
+class PrintSurface {
+ public:
+  PrintSurface();
+
+  void Clear();
+  void SetTop(int twips);
+  void SetFontName(std::string_view name);
+  void PrintStatement(std::span<const PrintItem> items, Ending ending);
+  void PrintStatement(std::initializer_list<PrintItem> items, Ending ending);
+
+  // Every ended line, then the current line if it holds any character.
+  std::vector<std::string> Lines() const;
+
+  int Top() const { return top_; }
+  const std::string& FontName() const { return font_name_; }
+  int CurrentColumn() const { return column_; }
+
+ private:
+  void Append(std::string_view text);
+  void EndCurrentLine();
+  void TabTo(int column);
+
+  std::vector<std::string> ended_;
+  std::string current_;
+  int column_ = 1;
+  int top_ = 0;
+  std::string font_name_;
+};
+
+// Number of characters (columns) of a UTF-8 text.
+int ColumnCount(std::string_view text);
