@@ -58,4 +58,6 @@ struct SightWork {
   double Lon = 0;  // degrees, positive west
   std::int16_t LonDeg = 0;
   float LonMin = 0;  // tenths
+
+  bool operator==(const SightWork&) const = default;
 };

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <string>
+#include <array>
 
 // A non-negative decimal number as a digit string: value = 0.d1d2d3... times
 // 10^point, that is, the first `point` digits are the whole part (point may be
 // zero or negative for a fraction, or beyond the digits for trailing zeros).
 struct DecimalDigits {
-  std::string digits;  // no leading zeros; empty for zero
+  std::array<char, 20> digits{};  // no leading or trailing zeros
+  int count = 0;                   // zero has no digits
   int point = 0;
+
+  char DigitAt(int i) const { return i >= 0 && i < count ? digits[i] : '0'; }
 };
 
 // The exact binary magnitude rounded to `significant` digits, half away from

@@ -1,6 +1,8 @@
 #include "output/number_format.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "output/decimal_digits.h"
@@ -23,22 +25,51 @@ Pattern ParsePattern(std::string_view pattern) {
 // Writes a rounded decimal with at least `integer_digits` whole digits and
 // exactly `decimals` decimals.
 std::string FixedText(bool negative, const DecimalDigits& number, int integer_digits, int decimals) {
-  const int count = static_cast<int>(number.digits.size());
-  auto digit_at = [&](int i) { return i >= 0 && i < count ? number.digits[i] : '0'; };
-  std::string text;
-  if (negative) text.push_back('-');
-  int whole = number.digits.empty() ? 0 : std::max(number.point, 0);
-  for (int i = whole; i < integer_digits; ++i) text.push_back('0');
-  for (int i = 0; i < whole; ++i) text.push_back(digit_at(i));
+  const int whole = number.count == 0 ? 0 : std::max(number.point, 0);
+  const int padding = std::max(integer_digits - whole, 0);
+  const int sign = negative ? 1 : 0;
+  std::string text(static_cast<std::size_t>(sign + padding + whole + (decimals > 0 ? decimals + 1 : 0)), '0');
+  char* out = text.data();
+  if (negative) *out++ = '-';
+  out += padding;
+  for (int i = 0; i < whole; ++i) *out++ = number.DigitAt(i);
   if (decimals > 0) {
-    text.push_back('.');
-    for (int i = 0; i < decimals; ++i) text.push_back(digit_at(number.point + i));
+    *out++ = '.';
+    for (int i = 0; i < decimals; ++i) *out++ = number.DigitAt(number.point + i);
   }
+  return text;
+}
+
+// Whole values below the width's digit limit are exact and need no rounding:
+// minutes, seconds and hours are nearly always such values.
+bool WholeBelowLimit(double magnitude, int significant) {
+  double limit = significant >= 15 ? 1e15 : 1e7;
+  return magnitude < limit && magnitude == std::floor(magnitude);
+}
+
+std::string WholeText(bool negative, std::uint64_t whole, int integer_digits, int decimals) {
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  const int padding = std::max(integer_digits - count, 0);
+  const int sign = negative ? 1 : 0;
+  std::string text(static_cast<std::size_t>(sign + padding + count + (decimals > 0 ? decimals + 1 : 0)), '0');
+  char* out = text.data();
+  if (negative) *out++ = '-';
+  out += padding;
+  while (count > 0) *out++ = digits[--count];
+  if (decimals > 0) *out = '.';
   return text;
 }
 
 std::string PatternText(double magnitude_source, bool negative, int significant, std::string_view pattern) {
   Pattern p = ParsePattern(pattern);
+  double magnitude = std::fabs(magnitude_source);
+  if (WholeBelowLimit(magnitude, significant))
+    return WholeText(negative, static_cast<std::uint64_t>(magnitude), p.integer_digits, p.decimals);
   DecimalDigits number = RoundToDecimals(SignificantDigits(std::fabs(magnitude_source), significant), p.decimals);
   return FixedText(negative, number, p.integer_digits, p.decimals);
 }
@@ -62,17 +93,16 @@ std::string FormatPattern(double value, std::string_view pattern) {
 std::string PlainNumberText(double value) {
   DecimalDigits number = SignificantDigits(std::fabs(value), 15);
   std::string text(1, value < 0 ? '-' : ' ');
-  if (number.digits.empty()) {
+  if (number.count == 0) {
     text += "0 ";
     return text;
   }
-  const int count = static_cast<int>(number.digits.size());
   // No "0" before the point below 1: .5, not 0.5.
-  for (int i = 0; i < number.point; ++i) text.push_back(i < count ? number.digits[i] : '0');
-  if (count > number.point) {
+  for (int i = 0; i < number.point; ++i) text.push_back(number.DigitAt(i));
+  if (number.count > number.point) {
     text.push_back('.');
-    for (int i = number.point; i < 0; ++i) text.push_back('0');
-    text.append(number.digits, std::max(number.point, 0), std::string::npos);
+    // From a negative point, the zeros after the point come first.
+    for (int i = number.point; i < number.count; ++i) text.push_back(number.DigitAt(i));
   }
   text.push_back(' ');
   return text;

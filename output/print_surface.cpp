@@ -3,17 +3,18 @@
 #include "output/number_format.h"
 
 int ColumnCount(std::string_view text) {
+  // Every byte but a UTF-8 continuation byte starts a character.
   int columns = 0;
-  for (char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
+  for (char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return columns;
 }
 
 PrintSurface::PrintSurface() { Clear(); }
 
 void PrintSurface::Clear() {
-  ended_.clear();
-  current_.clear();
+  if (lines_.empty()) lines_.emplace_back();
+  for (std::size_t i = 0; i < used_; ++i) lines_[i].clear();
+  used_ = 1;
   column_ = 1;
   top_ = 0;
 }
@@ -23,13 +24,13 @@ void PrintSurface::SetTop(int twips) { top_ = twips; }
 void PrintSurface::SetFontName(std::string_view name) { font_name_ = name; }
 
 void PrintSurface::Append(std::string_view text) {
-  current_ += text;
+  Current() += text;
   column_ += ColumnCount(text);
 }
 
 void PrintSurface::EndCurrentLine() {
-  ended_.push_back(std::move(current_));
-  current_.clear();
+  if (lines_.size() == used_) lines_.emplace_back();
+  lines_[used_++].clear();
   column_ = 1;
 }
 
@@ -37,7 +38,7 @@ void PrintSurface::EndCurrentLine() {
 void PrintSurface::TabTo(int column) {
   if (column_ > column) EndCurrentLine();
   if (column_ < column) {
-    current_.append(static_cast<std::size_t>(column - column_), ' ');
+    Current().append(static_cast<std::size_t>(column - column_), ' ');
     column_ = column;
   }
 }
@@ -60,7 +61,6 @@ void PrintSurface::PrintStatement(std::initializer_list<PrintItem> items, Ending
 }
 
 std::vector<std::string> PrintSurface::Lines() const {
-  std::vector<std::string> lines = ended_;
-  if (!current_.empty()) lines.push_back(current_);
-  return lines;
+  std::size_t count = lines_[used_ - 1].empty() ? used_ - 1 : used_;
+  return std::vector<std::string>(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count));
 }

@@ -8,7 +8,7 @@
 
 // One item of a print statement.
 struct TextItem {
-  std::string text;  // UTF-8; every character takes one column
+  std::string_view text;  // UTF-8, every character one column; must outlive the statement
 };
 struct NumberItem {
   double value;  // printed as PlainNumberText
@@ -46,9 +46,11 @@ class PrintSurface {
   void Append(std::string_view text);
   void EndCurrentLine();
   void TabTo(int column);
+  std::string& Current() { return lines_[used_ - 1]; }
 
-  std::vector<std::string> ended_;
-  std::string current_;
+  // Lines keep their buffers across Clear, so a reprint allocates nothing.
+  std::vector<std::string> lines_;
+  std::size_t used_ = 1;  // lines in use, the current one last
   int column_ = 1;
   int top_ = 0;
   std::string font_name_;

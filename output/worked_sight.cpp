@@ -89,7 +89,10 @@ struct LayoutStep {
 std::string ObservedAltitudeDegrees(const Source& s) {
   bool below = s.w.HoMinutes < 0 && (s.w.HoDeg != 0 || s.w.HoMin != 0);
   std::int16_t degrees = static_cast<std::int16_t>(std::abs(s.w.HoDeg));
-  return (below ? "-" : "") + FormatPattern(degrees, "00");
+  std::string text;
+  if (below) text.push_back('-');
+  text += FormatPattern(degrees, "00");
+  return text;
 }
 
 // The latitude line shows the typed entries; with table values the minutes
@@ -176,13 +179,14 @@ void DisplayMarovel(SightWork& w, const SightInputs& in, PrintSurface& surface) 
 
   const Source source{w, in};
   std::array<PrintItem, 16> statement;
+  std::array<std::string, 16> figures;  // the formatted texts of one statement
   for (const LayoutStep& step : WorkedSightLayout()) {
     if (!Holds(step.when, in)) continue;
     std::size_t count = 0;
     for (const LayoutItem& item : step.items) {
       switch (item.piece) {
         case Piece::Text:
-          statement[count++] = TextItem{std::string(item.text)};
+          statement[count++] = TextItem{item.text};
           break;
         case Piece::Tab:
           statement[count++] = TabItem{item.column};
@@ -191,13 +195,17 @@ void DisplayMarovel(SightWork& w, const SightInputs& in, PrintSurface& surface) 
           statement[count++] = TabItem{item.figure(source).value >= 10 ? 33 : 34};
           break;
         case Piece::Under:
-          statement[count++] = TextItem{FigureText(item.figure(source), item.pattern)};
+          figures[count] = FigureText(item.figure(source), item.pattern);
+          statement[count] = TextItem{figures[count]};
+          ++count;
           break;
         case Piece::Plain:
           statement[count++] = NumberItem{item.figure(source).value};
           break;
         case Piece::Computed:
-          statement[count++] = TextItem{item.computed(source)};
+          figures[count] = item.computed(source);
+          statement[count] = TextItem{figures[count]};
+          ++count;
           break;
         case Piece::AddTwelveToLmtH:
           // The afternoon's 24-hour form; the reduction keeps this within 16 bits.

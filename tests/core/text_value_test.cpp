@@ -1,0 +1,72 @@
+#include "core/text_value.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct TextCase {
+  const char* name;
+  std::string text;
+  double value;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class TextValueTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TextValueTest, ReadsTheLeadingNumber) { EXPECT_EQ(TextValue(GetParam().text), GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextValueTest,
+    testing::Values(TextCase{"Empty", "", 0}, TextCase{"LeadingZero", "07", 7}, TextCase{"Decimal", "12.5", 12.5},
+                    TextCase{"LeadingPoint", ".5", 0.5}, TextCase{"TrailingPoint", "12.", 12},
+                    TextCase{"StopsAtLetter", "1a2", 1}, TextCase{"NoNumber", "abc", 0},
+                    TextCase{"BlanksAnywhere", " 1 2\t.\n5 ", 12.5}, TextCase{"Minus", "-2.5", -2.5},
+                    TextCase{"Plus", "+3", 3}, TextCase{"SecondPointStops", "1.2.3", 1.2},
+                    TextCase{"CommaIsNotAPoint", "1,5", 1}, TextCase{"ExponentIsNotRead", "1e5", 1},
+                    TextCase{"RadixPrefixIsNotANumber", "&H10", 0}, TextCase{"SignAlone", "-", 0},
+                    TextCase{"PointAlone", ".", 0}, TextCase{"MinusZeroIsZero", "-0", 0},
+                    TextCase{"SignAfterDigits", "5-", 5}, TextCase{"ManyZeros", "0005", 5}),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+TEST(TextValueTest, NeverReturnsNegativeZero) { EXPECT_FALSE(std::signbit(TextValue("-0.0"))); }
+
+TEST(TextValueTest, DigitStringBeyondDoubleRangeIsInfinite) {
+  EXPECT_EQ(TextValue(std::string(400, '9')), INFINITY);
+  EXPECT_EQ(TextValue("-" + std::string(400, '9')), -INFINITY);
+  // A fraction too small to hold is simply zero.
+  EXPECT_EQ(TextValue("." + std::string(400, '0') + "1"), 0);
+}
+
+struct RoundCase {
+  const char* name;
+  double x, k, result;
+};
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.name; }
+
+class RoundHalfUpTest : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfUpTest, RoundsHalvesTowardPlusInfinity) {
+  EXPECT_EQ(RoundHalfUp(GetParam().x, GetParam().k), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundHalfUpTest,
+                         testing::Values(RoundCase{"NegativeHalf", -2.5, 1, -2}, RoundCase{"PositiveHalf", 2.5, 1, 3},
+                                         RoundCase{"TenthsUpToSixty", 59.97, 10, 60},
+                                         RoundCase{"FiveDecimals", 40.493333333, 100000, 40.49333}),
+                         [](const testing::TestParamInfo<RoundCase>& info) { return info.param.name; });
+
+TEST(CharacterSliceTest, CountsCharactersNotBytes) {
+  EXPECT_EQ(CharacterSlice("123000", 2, 2), "30");
+  EXPECT_EQ(CharacterSlice("1230", 4, 2), "");
+  EXPECT_EQ(CharacterSlice("12345", 4, 2), "5");
+  EXPECT_EQ(CharacterSlice("°1°234", 2, 2), "°2");
+}
+
+}  // namespace
