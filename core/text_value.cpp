@@ -13,34 +13,61 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// The number's characters with the blanks dropped, read by std::from_chars,
-// which never looks at the locale: "." is the point everywhere.
-double ReadLongNumber(std::string_view text) {
-  std::string number;
-  number.reserve(text.size());
+struct NumberText {
   bool negative = false;
+  std::string digits;  // digits and at most one ".", blanks dropped
+};
+
+// Blanks, tabs and line feeds are dropped wherever they stand; then a sign,
+// then digits with at most one point, up to the first other character.
+NumberText ScanNumber(std::string_view text) {
+  NumberText number;
   bool sign_allowed = true;
   bool point_seen = false;
   for (char c : text) {
     if (IsBlank(c)) continue;
     if (sign_allowed && (c == '-' || c == '+')) {
-      negative = (c == '-');
+      number.negative = (c == '-');
       sign_allowed = false;
       continue;
     }
     sign_allowed = false;
     if (IsDigit(c)) {
-      number.push_back(c);
+      number.digits.push_back(c);
     } else if (c == '.' && !point_seen) {
-      number.push_back(c);
+      number.digits.push_back(c);
       point_seen = true;
     } else {
       break;
     }
   }
-  if (number.find_first_of("0123456789") == std::string::npos) return 0.0;
-  if (number.front() == '.') number.insert(number.begin(), '0');
+  return number;
+}
 
+// Up to 15 digits fit a double exactly, and one division by an exact power
+// of ten is correctly rounded, as from_chars would be, only much faster.
+bool ReadShortNumber(std::string_view digits, double& value) {
+  static constexpr double kPowersOfTen[] = {1,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t point = digits.find('.') != std::string_view::npos ? 1 : 0;
+  if (digits.size() - point > 15) return false;
+  std::uint64_t mantissa = 0;
+  int places = -1;  // digits after the point, once it is seen
+  for (char c : digits) {
+    if (c == '.') {
+      places = 0;
+      continue;
+    }
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    if (places >= 0) ++places;
+  }
+  value = static_cast<double>(mantissa) / kPowersOfTen[places < 0 ? 0 : places];
+  return true;
+}
+
+// from_chars never looks at the locale: "." is the point everywhere.
+double ReadLongNumber(const std::string& digits) {
+  std::string number = digits.front() == '.' ? "0" + digits : digits;
   double value = 0.0;
   auto result = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
   if (result.ec == std::errc::result_out_of_range) {
@@ -50,49 +77,18 @@ double ReadLongNumber(std::string_view text) {
     bool overflow = whole.find_first_not_of('0') != std::string_view::npos;
     value = overflow ? std::numeric_limits<double>::infinity() : 0.0;
   }
-  if (value == 0.0) return 0.0;  // never a negative zero
-  return negative ? -value : value;
+  return value;
 }
 
 }  // namespace
 
 double TextValue(std::string_view text) {
-  // Entries are short: up to 15 digits fit a double exactly, and one division
-  // by an exact power of ten is correctly rounded, as from_chars would be.
-  static constexpr double kPowersOfTen[] = {1,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::uint64_t mantissa = 0;
-  int digits = 0;  // significant digits gathered
-  int places = 0;  // of them after the point
-  bool negative = false;
-  bool sign_allowed = true;
-  bool point_seen = false;
-  for (char c : text) {
-    if (IsBlank(c)) continue;
-    if (sign_allowed && (c == '-' || c == '+')) {
-      negative = (c == '-');
-      sign_allowed = false;
-      continue;
-    }
-    sign_allowed = false;
-    if (IsDigit(c)) {
-      if (mantissa == 0 && c == '0') {
-        if (point_seen) ++places;
-        continue;
-      }
-      if (++digits > 15 || places >= 15) return ReadLongNumber(text);
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-      if (point_seen) ++places;
-    } else if (c == '.' && !point_seen) {
-      point_seen = true;
-    } else {
-      break;
-    }
-  }
-  if (mantissa == 0) return 0.0;  // never a negative zero
-  if (places > 15) return ReadLongNumber(text);
-  double value = static_cast<double>(mantissa) / kPowersOfTen[places];
-  return negative ? -value : value;
+  NumberText number = ScanNumber(text);
+  if (number.digits.find_first_not_of('.') == std::string::npos) return 0.0;  // no digit at all
+  double value = 0.0;
+  if (!ReadShortNumber(number.digits, value)) value = ReadLongNumber(number.digits);
+  if (value == 0.0) return 0.0;  // never a negative zero
+  return number.negative ? -value : value;
 }
 
 double RoundHalfUp(double x, double k) { return std::floor(x * k + 0.5) / k; }

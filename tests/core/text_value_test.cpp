@@ -70,3 +70,16 @@ TEST(CharacterSliceTest, CountsCharactersNotBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sixteen digits and more no longer fit a double exactly; they must still read
+// as the nearest double, like any decimal text.
+TEST(TextValueTest, LongDigitStringsReadAsTheNearestDouble) {
+  EXPECT_EQ(TextValue("9007199254740993"), 9007199254740992.0);
+  EXPECT_EQ(TextValue("1234567890123456789"), 1234567890123456789.0);
+  EXPECT_EQ(TextValue("0.1000000000000000055511151231257827"), 0.1);
+  EXPECT_EQ(TextValue("12.34567890123456"), 12.34567890123456);
+}
+
+}  // namespace
