@@ -1,0 +1,80 @@
+#include "ui/control_table.h"
+
+#include <array>
+
+namespace {
+
+using K = ControlKind;
+
+constexpr std::string_view kNorthSouth[] = {"N", "S"};
+constexpr std::string_view kIndexErrorKinds[] = {"on the arc", "off the arc (val.)", "off the arc (rdg.)"};
+
+// clang-format off
+constexpr ControlSpec kControls[] = {
+  // Greenwich time
+  {.name = "lblTime", .kind = K::Label, .caption = "GMT (hhmmss)", .left = 120, .top = 120, .width = 1095, .height = 195, .tooltip = "Watch Time"},
+  {.name = "txtTime", .kind = K::TextBox, .left = 1200, .top = 120, .width = 735, .height = 285, .tooltip = "Range 000000 to 235959", .max_length = 6, .tab = 0},
+  {.name = "Label7", .kind = K::Label, .caption = "(24-hr clock)", .left = 1950, .top = 120, .width = 975, .height = 255},
+  // declination
+  {.name = "Label2", .kind = K::Label, .caption = "Dec", .left = 100, .top = 480, .width = 495, .height = 255},
+  {.name = "txtDecDeg", .kind = K::TextBox, .left = 720, .top = 480, .width = 375, .height = 285, .tooltip = "Range 0 to 23", .max_length = 2, .tab = 1},
+  {.name = "lblDecDeg", .kind = K::Label, .caption = "°", .left = 1090, .top = 480, .width = 135, .height = 255},
+  {.name = "txtDecMin", .kind = K::TextBox, .left = 1200, .top = 480, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9", .max_length = 4, .tab = 2},
+  {.name = "lblDecMin", .kind = K::Label, .caption = "'", .left = 1690, .top = 480, .width = 135, .height = 255},
+  {.name = "cboDec", .kind = K::DropDown, .items = kNorthSouth, .left = 1800, .top = 480, .width = 615, .height = 315, .tab = 3},
+  // dead-reckoning latitude
+  {.name = "lblDRL", .kind = K::Label, .caption = "DR L", .left = 120, .top = 840, .width = 375, .height = 255},
+  {.name = "txtLDeg", .kind = K::TextBox, .left = 720, .top = 840, .width = 375, .height = 285, .tooltip = "Range 0 to 90", .max_length = 2, .tab = 4},
+  {.name = "lblLDeg", .kind = K::Label, .caption = "°", .left = 1095, .top = 840, .width = 135, .height = 255},
+  {.name = "txtLMin", .kind = K::TextBox, .left = 1200, .top = 840, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9", .max_length = 4, .tab = 5},
+  {.name = "lblLMin", .kind = K::Label, .caption = "'", .left = 1695, .top = 840, .width = 135, .height = 255},
+  {.name = "cboL", .kind = K::DropDown, .items = kNorthSouth, .left = 1800, .top = 840, .width = 615, .height = 315, .tab = 6},
+  // equation of time
+  {.name = "Frame1", .kind = K::Frame, .left = 480, .top = 1100, .width = 1575, .height = 600},
+  {.name = "optEqTminus", .kind = K::Option, .container = "Frame1", .caption = "App Sun ahead", .left = 120, .top = 100, .width = 1455, .height = 255, .selected = true, .tab = 8},
+  {.name = "optEqTplus", .kind = K::Option, .container = "Frame1", .caption = "App Sun behind", .left = 120, .top = 310, .width = 1455, .height = 375, .tab = 9},
+  {.name = "Label3", .kind = K::Label, .caption = "EqT", .left = 120, .top = 1320, .width = 495, .height = 255},
+  {.name = "txtEqTMin", .kind = K::TextBox, .left = 2160, .top = 1320, .width = 375, .height = 285, .tooltip = "Range 0 to 16", .tab = 11},
+  {.name = "Label4", .kind = K::Label, .caption = "min", .left = 2640, .top = 1320, .width = 255, .height = 255},
+  {.name = "txtEqTSec", .kind = K::TextBox, .left = 3000, .top = 1320, .width = 375, .height = 285, .tooltip = "Range 0 to 59", .tab = 12},
+  {.name = "Label5", .kind = K::Label, .caption = "sec", .left = 3480, .top = 1320, .width = 375, .height = 255},
+  // angle format of hs and IE
+  {.name = "lblHsFormat", .kind = K::Label, .caption = "hs/IE format", .left = 3000, .top = 240, .width = 975, .height = 195, .tooltip = "Sextant Altitude/Index Error format"},
+  {.name = "Framehs", .kind = K::Frame, .left = 3960, .top = 120, .width = 2295, .height = 300},
+  {.name = "optHsDMm", .kind = K::Option, .container = "Framehs", .caption = "DM.m", .left = 0, .top = 120, .width = 735, .height = 195, .selected = true, .tab = 14},
+  {.name = "optHsDMS", .kind = K::Option, .container = "Framehs", .caption = "DMS", .left = 840, .top = 120, .width = 735, .height = 195, .tab = 15},
+  // sextant altitude
+  {.name = "lblHs", .kind = K::Label, .caption = "hs", .left = 3000, .top = 510, .width = 255, .height = 255, .tooltip = "Sextant Altitude"},
+  {.name = "txtHsDeg", .kind = K::TextBox, .left = 3480, .top = 510, .width = 495, .height = 285, .tooltip = "Range 0 to 140", .max_length = 3, .tab = 16},
+  {.name = "lblHsDeg", .kind = K::Label, .caption = "°", .left = 3975, .top = 480, .width = 135, .height = 255},
+  {.name = "txtHsMin", .kind = K::TextBox, .left = 4080, .top = 510, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9 (DM.m) or 59 (DMS)", .max_length = 4, .tab = 17},
+  {.name = "lblHsMin", .kind = K::Label, .caption = "'", .left = 4575, .top = 510, .width = 135, .height = 255},
+  {.name = "txtHsSec", .kind = K::TextBox, .left = 4680, .top = 480, .width = 495, .height = 285, .tooltip = "Range 0 to 59", .max_length = 2, .hidden = true, .tab = 18},
+  {.name = "lblHsSec", .kind = K::Label, .caption = "\"", .left = 5175, .top = 480, .width = 135, .height = 255, .hidden = true},
+  {.name = "Label1", .kind = K::Label, .caption = "Body = Sun LL", .left = 5400, .top = 480, .width = 1215, .height = 255},
+  // index error
+  {.name = "lblIE", .kind = K::Label, .caption = "IE", .left = 3000, .top = 840, .width = 255, .height = 255, .tooltip = "Index Error"},
+  {.name = "txtIEdeg", .kind = K::TextBox, .left = 3720, .top = 840, .width = 255, .height = 285, .tooltip = "Range 0 to 9; to right of index mark", .max_length = 1, .tab = 19},
+  {.name = "lblIEdeg", .kind = K::Label, .caption = "°", .left = 3975, .top = 840, .width = 135, .height = 255},
+  {.name = "txtIEmin", .kind = K::TextBox, .left = 4080, .top = 840, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9 (DM.m) or 59 (DMS)", .max_length = 4, .tab = 20},
+  {.name = "lblIEMin", .kind = K::Label, .caption = "'", .left = 4575, .top = 840, .width = 135, .height = 255},
+  {.name = "txtIESec", .kind = K::TextBox, .left = 4680, .top = 840, .width = 495, .height = 285, .tooltip = "Range 0 to 59", .max_length = 2, .hidden = true, .tab = 21},
+  {.name = "lblIEsec", .kind = K::Label, .caption = "\"", .left = 5175, .top = 840, .width = 135, .height = 255, .hidden = true},
+  {.name = "cboIE", .kind = K::DropDown, .items = kIndexErrorKinds, .left = 5280, .top = 840, .width = 1575, .height = 315, .tab = 23},
+  // morning or afternoon
+  {.name = "framePlaces", .kind = K::CaptionedFrame, .caption = "Sight taken in", .left = 7440, .top = 600, .width = 2535, .height = 615},
+  {.name = "optAM", .kind = K::Option, .container = "framePlaces", .caption = "Morning", .left = 240, .top = 240, .width = 975, .height = 195, .selected = true, .tab = 24},
+  {.name = "optPM", .kind = K::Option, .container = "framePlaces", .caption = "Afternoon", .left = 1320, .top = 240, .width = 1095, .height = 255, .tab = 25},
+  // commands
+  {.name = "cmdMarovel", .kind = K::Button, .caption = "&Calculate", .left = 7680, .top = 1560, .width = 1935, .height = 375, .tab = 26},
+  {.name = "cmdHelp", .kind = K::Button, .caption = "?", .left = 9720, .top = 0, .width = 375, .height = 375, .tab = 33},
+  {.name = "chkMinutes", .kind = K::CheckBox, .caption = "Round to table values", .left = 5520, .top = 1680, .width = 1935, .height = 255, .tab = 49},
+  // rules
+  {.name = "Line3", .kind = K::Line, .left = 0, .top = 0, .width = 10080},
+  {.name = "Line2", .kind = K::Line, .left = 0, .top = 2160, .width = 10080},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ControlSpec> Form8Controls() { return kControls; }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The kinds of control on the main window.
+enum class ControlKind {
+  Label,
+  TextBox,
+  DropDown,        // list only: the user picks an item and cannot type
+  Frame,           // borderless, captionless: only groups its option buttons
+  CaptionedFrame,  // frame with a border and a caption
+  Option,
+  CheckBox,
+  Button,
+  Line,  // a horizontal rule two pixels thick, from left to left + width
+};
+
+// One control of the main window. Places are in twips from the top-left
+// corner of the container (the window's client area, or the frame named).
+struct ControlSpec {
+  std::string_view name;
+  ControlKind kind;
+  std::string_view container = {};  // empty: the window itself
+  std::string_view caption = {};
+  std::span<const std::string_view> items = {};  // a drop-down list's items
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::string_view tooltip = {};
+  int max_length = 0;     // text boxes; 0 means no limit
+  bool hidden = false;    // initial visibility
+  bool selected = false;  // options: selected; check box: ticked
+  int tab = -1;           // place in the tab order; -1: takes no focus
+};
+
+// Every control of the main window, containers before what they contain.
+std::span<const ControlSpec> Form8Controls();
+
+// The window itself, in twips.
+inline constexpr int kForm8ClientWidth = 10080;
+inline constexpr int kForm8ClientHeight = 5445;
+inline constexpr int kForm8Left = 915;
+inline constexpr int kForm8Top = 2805;
+inline constexpr const char* kForm8Caption = "Time Sight of Sun Lower Limb Using Log-Trig Table (19th Century)";

@@ -1,0 +1,14 @@
+#include "ui/dialog_feedback.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/application_title.h"
+
+void DialogFeedback::Beep() { QApplication::beep(); }
+
+void DialogFeedback::OutOfRange() {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), QStringLiteral("Out of Range"),
+                  QMessageBox::Ok, owner_);
+  box.exec();  // the answer carries nothing
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/window_feedback.h"
+
+class QWidget;
+
+// The system beep, and the modal "Out of Range" box with a single OK button,
+// no icon and the program's title as its caption.
+class DialogFeedback : public WindowFeedback {
+ public:
+  explicit DialogFeedback(QWidget* owner) : owner_(owner) {}
+  void Beep() override;
+  void OutOfRange() override;
+
+ private:
+  QWidget* owner_;
+};

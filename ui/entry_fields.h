@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "ui/field_rule.h"
+
+class QLineEdit;
+class QAbstractButton;
+class QWidget;
+class WindowFeedback;
+
+// The thirteen entry boxes of the main window under their rules: the key
+// filter with its beep, the range test after every change of the text (typed,
+// pasted or set by the program), select-all when the focus arrives, the
+// latitude rule, and the leave check the window asks before the focus moves.
+class EntryFields : public QObject {
+ public:
+  using Lookup = std::function<QWidget*(std::string_view name)>;
+
+  // `dms` is the option whose selection means the DMS angle format.
+  EntryFields(const Lookup& control, QAbstractButton* dms, WindowFeedback& feedback, QObject* parent);
+
+  // True when `focus` is an entry box whose value may not be left as it is.
+  bool HoldsFocus(const QWidget* focus) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Box {
+    const FieldRule* rule;
+    QLineEdit* edit;
+    QLineEdit* driven;  // the box the latitude rule shuts, or nullptr
+  };
+
+  const Box* BoxOf(const QObject* object) const;
+  FieldReading Reading(const Box& box, const std::string& text) const;
+  void Changed(const Box& box);
+  bool FilterKey(const Box& box, QEvent* event);
+
+  std::vector<Box> boxes_;
+  QAbstractButton* dms_;
+  WindowFeedback& feedback_;
+};

@@ -1,0 +1,97 @@
+#include "ui/field_rule.h"
+
+#include <array>
+
+#include "core/text_value.h"
+
+namespace {
+
+double Value(const FieldReading& r) { return TextValue(r.text); }
+
+// A time is cut as hh mm ss; a piece beyond the end of a short text is empty.
+bool TimePiecesOutOfRange(std::string_view text) {
+  return TextValue(CharacterSlice(text, 0, 2)) > 23.0 || TextValue(CharacterSlice(text, 2, 2)) > 59.0 ||
+         TextValue(CharacterSlice(text, 4, 2)) > 59.0;
+}
+
+// Characters, not bytes: a pasted text may hold any character.
+int Length(std::string_view text) {
+  int count = 0;
+  for (char byte : text) {
+    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+// A short time is not marked while it is being typed, but it cannot be left
+// half made: the box is left complete and valid, or empty.
+bool TimeOutOfRange(const FieldReading& r) { return Length(r.text) == 6 && TimePiecesOutOfRange(r.text); }
+bool TimeHoldsFocus(const FieldReading& r) {
+  bool cancel = Length(r.text) != 6 || TimePiecesOutOfRange(r.text);
+  if (r.text.empty()) cancel = false;
+  return cancel;
+}
+
+// The pole is the one latitude without minutes.
+bool LatitudeOutOfRange(const FieldReading& r) {
+  double v = Value(r);
+  return v > 90.0 || (v == 90.0 && r.driven_box_value != 0.0);
+}
+
+// Minutes of hs and IE are tenths in "DM.m" and whole in "DMS".
+bool FormatMinutesOutOfRange(const FieldReading& r) {
+  return (!r.dms && Value(r) > 59.9) || (r.dms && Value(r) > 59.0);
+}
+
+// A value equal to its limit is in range.
+template <double kLimit>
+bool Above(const FieldReading& r) {
+  return Value(r) > kLimit;
+}
+
+// clang-format off
+const FieldRule kRules[] = {
+  {"txtTime",   DecimalPoint::Refused,        TimeOutOfRange,          TimeHoldsFocus},
+  {"txtDecDeg", DecimalPoint::Refused,        Above<23.0>,               Above<23.0>},
+  {"txtDecMin", DecimalPoint::AtMostOne,      Above<59.9>,            Above<59.9>},
+  {"txtLDeg",   DecimalPoint::Refused,        LatitudeOutOfRange,      Above<90.0>, "txtLMin"},
+  {"txtLMin",   DecimalPoint::AtMostOne,      Above<59.9>,            Above<59.9>},
+  {"txtEqTMin", DecimalPoint::Refused,        Above<16.0>,               nullptr},
+  {"txtEqTSec", DecimalPoint::Refused,        Above<59.0>,               nullptr},
+  {"txtHsDeg",  DecimalPoint::Refused,        Above<145.0>,              Above<145.0>},
+  {"txtHsMin",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
+  {"txtHsSec",  DecimalPoint::Refused,        Above<59.0>,               Above<59.0>},
+  {"txtIEdeg",  DecimalPoint::Refused,        Above<9.0>,                Above<9.0>},
+  {"txtIEmin",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
+  {"txtIESec",  DecimalPoint::Refused,        Above<59.0>,               Above<59.0>},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const FieldRule> FieldRules() { return kRules; }
+
+const FieldRule* FindFieldRule(std::string_view field) {
+  for (const FieldRule& rule : kRules) {
+    if (rule.field == field) return &rule;
+  }
+  return nullptr;
+}
+
+bool LetsThrough(const FieldRule& rule, char16_t typed, std::string_view text, bool dms) {
+  if (typed >= u'0' && typed <= u'9') return true;
+  if (typed == u'.') {
+    // The whole text is searched, selected or not: a point that a typed
+    // point would replace still counts.
+    switch (rule.point) {
+      case DecimalPoint::Refused:
+        return false;
+      case DecimalPoint::AtMostOneInDmM:
+        if (dms) return false;
+        [[fallthrough]];
+      case DecimalPoint::AtMostOne:
+        return text.find('.') == std::string_view::npos;
+    }
+  }
+  return typed == 8;
+}

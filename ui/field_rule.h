@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// What a box's rules read: its own text, the angle format, and for the
+// latitude degrees the value of the minutes box beside them.
+struct FieldReading {
+  std::string_view text;
+  bool dms = false;               // "DMS" is the selected angle format
+  double driven_box_value = 0;  // value of the box the rule drives, if any
+};
+
+using FieldTest = bool (*)(const FieldReading&);
+
+// Whether a typed "." is let through.
+enum class DecimalPoint {
+  Refused,
+  AtMostOne,       // unless the text already holds one
+  AtMostOneInDmM,  // as AtMostOne with "DM.m" selected; refused with "DMS"
+};
+
+// The rules that guard one entry box. Every box lets the digits and
+// backspace through, tests its range after every change and selects its whole
+// text when the focus arrives.
+struct FieldRule {
+  std::string_view field;  // object name of the box
+  DecimalPoint point;
+  FieldTest out_of_range;  // marks the box red and tells the navigator
+  FieldTest holds_focus;   // keeps the focus in the box; nullptr: never
+  // The latitude rule: a value of exactly 90 shuts this box (the minutes of
+  // a latitude at the pole) and greys it. Empty for every other box.
+  std::string_view drives = {};
+};
+
+std::span<const FieldRule> FieldRules();
+const FieldRule* FindFieldRule(std::string_view field);
+
+// The key filter: whether the typed character (a UTF-16 code; 8 is
+// backspace) may reach a box whose text is `text`.
+bool LetsThrough(const FieldRule& rule, char16_t typed, std::string_view text, bool dms);

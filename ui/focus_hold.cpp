@@ -1,0 +1,53 @@
+#include "ui/focus_hold.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+
+FocusHold::FocusHold(QWidget* window, std::function<bool()> held)
+    : QObject(window), window_(window), held_(std::move(held)) {}
+
+void FocusHold::Watch(QWidget* control) {
+  controls_.push_back(control);
+  control->installEventFilter(this);
+}
+
+void FocusHold::AttachTo(QWindow* surface) {
+  if (surface == nullptr || surface == surface_) return;
+  if (surface_) surface_->removeEventFilter(this);
+  surface_ = surface;
+  surface->installEventFilter(this);
+}
+
+bool FocusHold::IsOtherControl(QWidget* target) const {
+  QWidget* focus = window_->focusWidget();
+  for (QWidget* w = target; w != nullptr && w != window_; w = w->parentWidget()) {
+    if (std::find(controls_.begin(), controls_.end(), w) != controls_.end()) return w != focus;
+  }
+  return false;  // a label, a frame or the window itself takes no focus
+}
+
+bool FocusHold::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel: {
+      if (watched != surface_) break;
+      auto* pointer = static_cast<QSinglePointEvent*>(event);
+      QWidget* target = window_->childAt(pointer->position().toPoint());
+      if (IsOtherControl(target) && held_()) return true;
+      break;
+    }
+    case QEvent::Shortcut:
+      if (watched != surface_ && held_()) return true;
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class QWidget;
+class QWindow;
+
+// Keeps the focus in a box whose leave check fails. A click or a wheel turn
+// on another control of the window, and an access key, are swallowed before
+// the toolkit moves the focus, so the control neither takes the focus nor
+// acts. (Tab and Shift+Tab are held by the window's own focus chain.)
+class FocusHold : public QObject {
+ public:
+  // `held` tells whether the box that has the focus may not be left now.
+  FocusHold(QWidget* window, std::function<bool()> held);
+
+  // A control whose clicks and access key are held back.
+  void Watch(QWidget* control);
+  // Mouse input reaches the window's native surface before any control.
+  void AttachTo(QWindow* surface);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool IsOtherControl(QWidget* target) const;
+
+  QWidget* window_;
+  std::function<bool()> held_;
+  std::vector<QWidget*> controls_;
+  QPointer<QWindow> surface_;
+};

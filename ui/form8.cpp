@@ -1,0 +1,343 @@
+#include "ui/form8.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "core/reduction.h"
+#include "output/worked_sight.h"
+#include "ui/control_table.h"
+#include "ui/dialog_feedback.h"
+#include "ui/entry_fields.h"
+#include "ui/fault_notice.h"
+#include "ui/focus_hold.h"
+#include "ui/form1.h"
+#include "ui/window_fonts.h"
+#include "ui/twips.h"
+
+namespace {
+
+constexpr int kRuleThickness = 2;  // pixels
+constexpr int kSeparatorTop = 2160;
+
+QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Tahoma's stand-ins set a few captions a pixel or two wider than the
+// face the layout was drawn with; such a caption is drawn a little tighter
+// so that its end is not hidden under the control beside it.
+void FitCaption(QLabel* label) {
+  QString caption = label->text();
+  int excess = label->fontMetrics().horizontalAdvance(caption) - label->width();
+  if (excess <= 0 || caption.size() < 2) return;
+  QFont tighter = label->font();
+  tighter.setLetterSpacing(QFont::AbsoluteSpacing, -static_cast<double>(excess + 1) / static_cast<double>(caption.size() - 1));
+  label->setFont(tighter);
+}
+
+}  // namespace
+
+Form8::Form8(WindowFeedback* feedback)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      feedback_(feedback) {
+  work_.Pi = ComputePi();
+  if (feedback_ == nullptr) {
+    own_feedback_ = std::make_unique<DialogFeedback>(this);
+    feedback_ = own_feedback_.get();
+  }
+  dpi_ = screen()->logicalDotsPerInchY();
+  setObjectName(QStringLiteral("Form8"));
+  setWindowTitle(QString::fromUtf8(kForm8Caption));
+  setWindowIcon(QIcon(QStringLiteral(":/ui/resources/timesight.xpm")));
+  setFont(WindowFont());
+  // The window, its labels, frames and options share the system's window
+  // background; painting is the window's own.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Base));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setGeometry(Px(kForm8Left), Px(kForm8Top), Px(kForm8ClientWidth), Px(kForm8ClientHeight));
+  setFixedSize(Px(kForm8ClientWidth), Px(kForm8ClientHeight));
+
+  Build();
+  BuildTabStops();
+  Load();
+  Wire();
+  Control("txtTime")->setFocus();
+}
+
+Form8::~Form8() { delete help_.data(); }
+
+Form1* Form8::HelpWindow() const { return help_.data(); }
+
+int Form8::Px(int twips) const { return TwipsToPixels(twips, dpi_); }
+
+QWidget* Form8::Control(std::string_view name) const {
+  auto found = controls_.find(name);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+void Form8::Build() {
+  for (const ControlSpec& spec : Form8Controls()) {
+    if (spec.kind == ControlKind::Line) {
+      rules_.push_back(&spec);
+      continue;
+    }
+    QWidget* container = spec.container.empty() ? this : Control(spec.container);
+    QWidget* control = Make(spec, container);
+    control->setObjectName(Qt8(spec.name));
+    control->setGeometry(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
+    if (!spec.tooltip.empty()) control->setToolTip(Qt8(spec.tooltip));
+    control->setFocusPolicy(spec.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    if (spec.hidden) control->hide();
+    if (spec.kind == ControlKind::Label) FitCaption(static_cast<QLabel*>(control));
+    controls_.emplace(std::string(spec.name), control);
+  }
+}
+
+QWidget* Form8::Make(const ControlSpec& spec, QWidget* container) {
+  switch (spec.kind) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(Qt8(spec.caption), container);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
+    case ControlKind::TextBox: {
+      auto* box = new QLineEdit(container);
+      if (spec.max_length > 0) box->setMaxLength(spec.max_length);
+      return box;
+    }
+    case ControlKind::DropDown: {
+      auto* list = new QComboBox(container);
+      for (std::string_view item : spec.items) list->addItem(Qt8(item));
+      return list;
+    }
+    case ControlKind::Frame:
+      return new QWidget(container);
+    case ControlKind::CaptionedFrame:
+      return new QGroupBox(Qt8(spec.caption), container);
+    case ControlKind::Option: {
+      auto* option = new QRadioButton(Qt8(spec.caption), container);
+      option->setChecked(spec.selected);
+      return option;
+    }
+    case ControlKind::CheckBox: {
+      auto* check = new QCheckBox(Qt8(spec.caption), container);
+      check->setChecked(spec.selected);
+      return check;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(Qt8(spec.caption), container);
+      button->setAutoDefault(false);  // Enter and Escape run no command
+      return button;
+    }
+    case ControlKind::Line:
+      break;
+  }
+  return new QWidget(container);
+}
+
+void Form8::BuildTabStops() {
+  std::vector<const ControlSpec*> order;
+  for (const ControlSpec& spec : Form8Controls()) {
+    if (spec.tab >= 0) order.push_back(&spec);
+  }
+  std::sort(order.begin(), order.end(), [](const ControlSpec* a, const ControlSpec* b) { return a->tab < b->tab; });
+  const ControlSpec* previous = nullptr;
+  for (const ControlSpec* spec : order) {
+    // Option buttons of one frame are one stop.
+    bool joins = previous != nullptr && spec->kind == ControlKind::Option && previous->kind == ControlKind::Option &&
+                 spec->container == previous->container;
+    if (joins) {
+      tab_stops_.back().push_back(Control(spec->name));
+    } else {
+      tab_stops_.push_back({Control(spec->name)});
+    }
+    previous = spec;
+  }
+}
+
+void Form8::Load() {
+  ControlAs<QComboBox>("cboDec")->setCurrentIndex(0);
+  ControlAs<QComboBox>("cboL")->setCurrentIndex(0);
+  ControlAs<QComboBox>("cboIE")->setCurrentIndex(0);
+}
+
+void Form8::Wire() {
+  fields_ = new EntryFields([this](std::string_view name) { return Control(name); },
+                            ControlAs<QAbstractButton>("optHsDMS"), *feedback_, this);
+  hold_ = new FocusHold(this, [this] { return fields_->HoldsFocus(focusWidget()); });
+  for (const auto& stop : tab_stops_) {
+    for (QWidget* control : stop) hold_->Watch(control);
+  }
+  connect(ControlAs<QPushButton>("cmdMarovel"), &QPushButton::clicked, this, &Form8::Calculate);
+  connect(ControlAs<QCheckBox>("chkMinutes"), &QCheckBox::toggled, this, &Form8::Calculate);
+  connect(ControlAs<QRadioButton>("optHsDMm"), &QRadioButton::clicked, this, &Form8::SwitchToDmM);
+  connect(ControlAs<QRadioButton>("optHsDMS"), &QRadioButton::clicked, this, &Form8::SwitchToDms);
+  connect(ControlAs<QPushButton>("cmdHelp"), &QPushButton::clicked, this, &Form8::ShowHelp);
+}
+
+void Form8::showEvent(QShowEvent* event) {
+  hold_->AttachTo(windowHandle());
+  QWidget::showEvent(event);
+}
+
+bool Form8::focusNextPrevChild(bool next) {
+  QWidget* current = focusWidget();
+  if (fields_->HoldsFocus(current)) return true;  // Tab and Shift+Tab are held too
+  int count = static_cast<int>(tab_stops_.size());
+  int at = -1;
+  for (int i = 0; i < count && at < 0; ++i) {
+    const auto& stop = tab_stops_[static_cast<std::size_t>(i)];
+    if (std::find(stop.begin(), stop.end(), current) != stop.end()) at = i;
+  }
+  if (at < 0) at = next ? count - 1 : 0;
+  for (int step = 1; step <= count; ++step) {
+    int i = ((at + (next ? step : -step)) % count + count) % count;
+    const auto& stop = tab_stops_[static_cast<std::size_t>(i)];
+    QWidget* target = stop.front();
+    for (QWidget* member : stop) {
+      auto* option = qobject_cast<QAbstractButton*>(member);
+      if (option != nullptr && option->isChecked()) target = member;
+    }
+    if (target->isVisible() && target->isEnabled()) {
+      target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;
+}
+
+QString Form8::Text(std::string_view box) const { return ControlAs<QLineEdit>(box)->text(); }
+
+bool Form8::Selected(std::string_view option) const { return ControlAs<QAbstractButton>(option)->isChecked(); }
+
+SightInputs Form8::Snapshot() const {
+  SightInputs in;
+  in.TimeText = Text("txtTime").toStdString();
+  in.DecDegText = Text("txtDecDeg").toStdString();
+  in.DecMinText = Text("txtDecMin").toStdString();
+  in.DecSouth = ControlAs<QComboBox>("cboDec")->currentText() == QStringLiteral("S");
+  in.LatDegText = Text("txtLDeg").toStdString();
+  in.LatMinText = Text("txtLMin").toStdString();
+  in.LatSouth = ControlAs<QComboBox>("cboL")->currentText() == QStringLiteral("S");
+  in.HsDegText = Text("txtHsDeg").toStdString();
+  in.HsMinText = Text("txtHsMin").toStdString();
+  in.HsSecText = Text("txtHsSec").toStdString();
+  in.IeDegText = Text("txtIEdeg").toStdString();
+  in.IeMinText = Text("txtIEmin").toStdString();
+  in.IeSecText = Text("txtIESec").toStdString();
+  in.IeMode = ControlAs<QComboBox>("cboIE")->currentText().toStdString();
+  in.EqtMinText = Text("txtEqTMin").toStdString();
+  in.EqtSecText = Text("txtEqTSec").toStdString();
+  in.SunBehind = Selected("optEqTplus");
+  in.SunAhead = Selected("optEqTminus");
+  in.Morning = Selected("optAM");
+  in.Afternoon = Selected("optPM");
+  in.DmsFormat = Selected("optHsDMS");
+  in.RoundToTable = ControlAs<QCheckBox>("chkMinutes")->isChecked();
+  return in;
+}
+
+void Form8::Calculate() {
+  // Seconds count only in the DMS format.
+  if (!Selected("optHsDMS")) {
+    ControlAs<QLineEdit>("txtHsSec")->setText(QString());
+    ControlAs<QLineEdit>("txtIESec")->setText(QString());
+  }
+  SightInputs in = Snapshot();
+  ReductionFault fault = RunReduction(in, work_);
+  if (fault == ReductionFault::None) {
+    DisplayMarovel(work_, in, surface_);
+  } else {
+    PrintFaultNotice(fault, surface_);
+  }
+  update(OutputArea());
+}
+
+void Form8::SwitchToDmM() {
+  if (!Selected("optHsDMm")) return;
+  for (std::string_view name : {"txtHsSec", "lblHsSec", "txtIESec", "lblIEsec"}) Control(name)->hide();
+  // The minutes boxes have another range in each format.
+  ControlAs<QLineEdit>("txtHsMin")->setText(QString());
+  ControlAs<QLineEdit>("txtIEmin")->setText(QString());
+}
+
+void Form8::SwitchToDms() {
+  if (!Selected("optHsDMS")) return;
+  for (std::string_view name : {"txtHsSec", "lblHsSec", "txtIESec", "lblIEsec"}) Control(name)->show();
+  for (std::string_view name : {"txtHsMin", "txtIEmin", "txtHsSec", "txtIESec"}) {
+    ControlAs<QLineEdit>(name)->setText(QString());
+  }
+}
+
+void Form8::ShowHelp() {
+  if (help_ == nullptr) help_ = new Form1();  // no owner: it lives beside this window
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+QRect Form8::OutputArea() const {
+  int top = Px(kSeparatorTop) + kRuleThickness;
+  return QRect(0, top, width(), height() - top);
+}
+
+const QFont& Form8::PrintFontFor(const std::string& family) {
+  if (family != print_family_) {
+    print_family_ = family;
+    print_font_ = PrintFont(family);
+  }
+  return print_font_;
+}
+
+void Form8::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QColor line_colour = palette().color(QPalette::WindowText);
+  for (const ControlSpec* rule : rules_) {
+    painter.fillRect(Px(rule->left), Px(rule->top), Px(rule->width), kRuleThickness, line_colour);
+  }
+  std::vector<std::string> lines = surface_.Lines();
+  if (lines.empty()) return;
+  const QFont& font = PrintFontFor(surface_.FontName());
+  painter.setFont(font);
+  painter.setPen(palette().color(QPalette::WindowText));
+  QFontMetrics metrics(font);
+  int column_width = metrics.horizontalAdvance(QLatin1Char('0'));
+  int line_height = metrics.height();
+  int top = Px(surface_.Top());
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    int baseline = top + static_cast<int>(k) * line_height + metrics.ascent();
+    // Each run of characters starts at its own column, so that a glyph of
+    // another width cannot shift the columns after it; blanks stay unpainted.
+    QList<uint> chars = QString::fromStdString(lines[k]).toUcs4();
+    qsizetype c = 0;
+    while (c < chars.size()) {
+      if (chars[c] == U' ') {
+        ++c;
+        continue;
+      }
+      qsizetype start = c;
+      while (c < chars.size() && chars[c] != U' ') ++c;
+      QString run = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + start), c - start);
+      if (metrics.horizontalAdvance(run) == column_width * run.size()) {
+        painter.drawText(static_cast<int>(start) * column_width, baseline, run);
+      } else {
+        for (qsizetype i = start; i < c; ++i) {
+          painter.drawText(static_cast<int>(i) * column_width, baseline,
+                           QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + i), 1));
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sight_inputs.h"
+#include "core/sight_work.h"
+#include "output/print_surface.h"
+
+class EntryFields;
+class FocusHold;
+class Form1;
+class WindowFeedback;
+struct ControlSpec;
+
+// The main window: the entries of a time sight on its upper strip, the
+// commands, and below the separator line the worked sight of the last
+// calculation, drawn from the window's print surface.
+class Form8 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Without a feedback of its own the window beeps and shows message boxes.
+  explicit Form8(WindowFeedback* feedback = nullptr);
+  ~Form8() override;
+
+  // A control by its object name; nullptr for a name the window lacks.
+  QWidget* Control(std::string_view name) const;
+  template <class T>
+  T* ControlAs(std::string_view name) const {
+    return qobject_cast<T*>(Control(name));
+  }
+
+  const PrintSurface& Surface() const { return surface_; }
+  // The help window while it is open, else nullptr.
+  Form1* HelpWindow() const;
+  // The part of the window below the separator line.
+  QRect OutputArea() const;
+  // The entries as a reduction reads them.
+  SightInputs Snapshot() const;
+
+  // "&Calculate": reduces the sight and prints the worked form.
+  void Calculate();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  int Px(int twips) const;
+  void Build();
+  QWidget* Make(const ControlSpec& spec, QWidget* container);
+  void BuildTabStops();
+  void Load();
+  void Wire();
+  void SwitchToDmM();
+  void SwitchToDms();
+  void ShowHelp();
+  QString Text(std::string_view box) const;
+  bool Selected(std::string_view option) const;
+  const QFont& PrintFontFor(const std::string& family);
+
+  std::unique_ptr<WindowFeedback> own_feedback_;
+  WindowFeedback* feedback_;
+  SightWork work_;
+  PrintSurface surface_;
+  double dpi_;
+  std::map<std::string, QWidget*, std::less<>> controls_;
+  std::vector<const ControlSpec*> rules_;        // the horizontal lines
+  std::vector<std::vector<QWidget*>> tab_stops_;  // an option pair is one stop
+  EntryFields* fields_ = nullptr;
+  FocusHold* hold_ = nullptr;
+  QPointer<Form1> help_;
+  std::string print_family_;
+  QFont print_font_;
+};
