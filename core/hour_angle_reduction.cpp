@@ -86,6 +86,11 @@ ReductionFault HourAngleReduction(const SightInputs& in, SightWork& w) {
   } else {
     w.HT = half;
     while (w.HT >= 10) w.HT -= 10;
+    // Half a sum of five-decimal logs has exactly six decimals. The binary
+    // sum is a few units off in its last bit, noise that would reach the
+    // 15th digit that the worked form prints of hT, and push "Time = " off
+    // its column.
+    w.HT = RoundHalfUp(w.HT, 1000000);
   }
 
   // The half hour angle from its sine, as an arcsine through the arctangent;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "core/reduction.h"
 #include "tests/core/sight_fixture.h"
@@ -134,5 +135,43 @@ TEST(HourAngleReductionTest, HalfSumOfLogsOfTwentyIsLowerTransit) {
   EXPECT_EQ(w.HT, 10);
   EXPECT_DOUBLE_EQ(w.HalfT, 90);
 }
+
+// hT is half a sum of five-decimal logs, so it has exactly six decimals. The
+// binary sum of the four logs is off by a few units in its last bit, and
+// without care hT carried that noise into its 15th digit (9.48319499999999),
+// which the plain-number printout shows in full.
+struct SixDecimalCase {
+  const char* name;
+  double dec, lat, ho_minutes;
+  double log_sin_r, log_csc_p, log_sec_l, log_cos_s;  // as the tables give them
+  double ht;                                          // half their sum, tens dropped
+};
+
+void PrintTo(const SixDecimalCase& c, std::ostream* os) { *os << c.name; }
+
+class HourAngleSixDecimalTest : public testing::TestWithParam<SixDecimalCase> {};
+
+TEST_P(HourAngleSixDecimalTest, HalfSumOfLogsHasExactlySixDecimals) {
+  const SixDecimalCase& c = GetParam();
+  SightWork w;
+  ASSERT_EQ(ReduceHourAngle(c.dec, c.lat, c.ho_minutes, false, w), ReductionFault::None);
+  ASSERT_DOUBLE_EQ(w.LogSinR, c.log_sin_r);
+  ASSERT_DOUBLE_EQ(w.LogCscP, c.log_csc_p);
+  ASSERT_DOUBLE_EQ(w.LogSecL, c.log_sec_l);
+  ASSERT_DOUBLE_EQ(w.LogCosS, c.log_cos_s);
+  // The nearest double to the six-decimal value, not merely close to it.
+  EXPECT_EQ(w.HT, c.ht);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoisyBinarySums, HourAngleSixDecimalTest,
+    testing::Values(
+        SixDecimalCase{"SumBelowItsDecimal", 11 + 51.0 / 60, 2.56667, 53 * 60 + 42, 9.36845, 10.00936, 10.00044, 9.58814,
+                       9.483195},
+        SixDecimalCase{"SumAboveItsDecimal", 20 + 8.0 / 60, 19.21667, 22 * 60 + 21, 9.74036, 10.02738, 10.02490,
+                       9.75073, 9.771685},
+        SixDecimalCase{"EvenSumAboveItsDecimal", 3 + 50.0 / 60, 20.35, 6 * 60 + 13, 9.88521, 10.00097, 10.02799,
+                       9.74341, 9.82879}),
+    [](const testing::TestParamInfo<SixDecimalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

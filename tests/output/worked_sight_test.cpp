@@ -230,4 +230,23 @@ TEST(WorkedSightColumnsTest, HalfSumOfLogsWithSixDecimalsMovesOnlyTheArrow) {
   EXPECT_EQ(ColumnOf(two[8], "Time = "), 47);
 }
 
+// hT prints with all its decimals; binary noise in its 15th digit made the
+// number so long that "Time = " could no longer stand at column 47, and the
+// hT line broke in two: fourteen lines instead of thirteen.
+TEST(WorkedSightTest, HalfSumOfLogsPrintsSixDecimalsAndKeepsTheTimeColumn) {
+  SightInputs in = ReferenceSight();
+  in.DecDegText = "11";
+  in.DecMinText = "51";
+  in.LatDegText = "2";
+  in.LatMinText = "34";
+  in.HsDegText = "53";
+  in.HsMinText = "30";
+  const Lines lines = WorkedSight(in);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[7], "Sum of logs (table values) =    38.96639");
+  EXPECT_EQ(lines[8].substr(0, 46), "hT (sum of logs/2; drop tens) =  9.483195  -> ");
+  EXPECT_EQ(ColumnOf(lines[8], "Time = "), 47);
+  EXPECT_EQ(ColumnOf(lines[9], "EqT = "), 48);
+}
+
 }  // namespace
