@@ -43,9 +43,15 @@ bool FocusHold::eventFilter(QObject* watched, QEvent* event) {
       if (IsOtherControl(target) && held_()) return true;
       break;
     }
-    case QEvent::Shortcut:
-      if (watched != surface_ && held_()) return true;
+    case QEvent::Shortcut: {
+      if (watched == surface_) break;
+      if (held_()) return true;
+      // An access key takes the focus to its control before it acts, as a
+      // click would.
+      auto* control = static_cast<QWidget*>(watched);
+      if (control->focusPolicy() != Qt::NoFocus) control->setFocus(Qt::ShortcutFocusReason);
       break;
+    }
     default:
       break;
   }

@@ -41,6 +41,13 @@ class Form8Fixture : public testing::Test {
     return focus == nullptr ? std::string() : focus->objectName().toStdString();
   }
 
+  // The control that has the focus within the main window, whichever
+  // window is active.
+  std::string WindowFocus() const {
+    QWidget* focus = form->focusWidget();
+    return focus == nullptr ? std::string() : focus->objectName().toStdString();
+  }
+
   // Keys are typed into whatever has the focus, as the keyboard does.
   void Type(std::string_view keys) const {
     for (char c : keys) QTest::keyClick(QApplication::focusWidget(), c);

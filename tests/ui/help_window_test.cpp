@@ -1,0 +1,105 @@
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include "tests/ui/form8_fixture.h"
+#include "ui/form1.h"
+#include "ui/help_text.h"
+#include "ui/twips.h"
+
+namespace {
+
+class HelpWindowTest : public Form8Fixture {
+ public:
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "Form1") w->close();
+    }
+    QApplication::processEvents();
+    Form8Fixture::TearDown();
+  }
+  int HelpWindows() const {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) count += w->objectName() == "Form1" && w->isVisible();
+    return count;
+  }
+};
+
+TEST_F(HelpWindowTest, TheHelpTextIsSixLinesOf458Characters) {
+  EXPECT_EQ(kHelpText.size(), 458u);
+  int line_ends = 0;
+  for (std::size_t i = 0; i + 1 < kHelpText.size(); ++i) line_ends += kHelpText.substr(i, 2) == "\r\n";
+  EXPECT_EQ(line_ends, 6);
+  EXPECT_TRUE(kHelpText.ends_with("position.\r\n"));
+  EXPECT_NE(kHelpText.find("of the Sun.  It is not set up for use with \r\n"), std::string_view::npos);
+  EXPECT_NE(kHelpText.find("refraction.\r\n\r\nGMT"), std::string_view::npos);
+}
+
+TEST_F(HelpWindowTest, QuestionMarkTwiceShowsOneModelessWindowWithoutAnOwner) {
+  Click("cmdHelp");
+  Click("cmdHelp");
+  EXPECT_EQ(HelpWindows(), 1);
+  Form1* help = form->HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->parentWidget(), nullptr);
+  EXPECT_FALSE(help->isModal());
+  EXPECT_EQ(help->windowTitle(), "19th Century Time Sight Help");
+  EXPECT_FALSE(help->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(help->Text1()->toPlainText().size() + 6, 458) << "each CR LF pair is one line break in the box";
+  EXPECT_FALSE(help->Text1()->isReadOnly());
+  EXPECT_EQ(help->Text1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_GT(help->Text1()->width(), help->width());
+  EXPECT_GT(help->Text1()->height(), help->height());
+  // The main window stays usable beside it.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Enter("txtDecDeg", "12");
+  EXPECT_EQ(Box("txtDecDeg")->text(), "12");
+}
+
+TEST_F(HelpWindowTest, ResizingTheHelpWindowLeavesTheBoxAlone) {
+  Click("cmdHelp");
+  Form1* help = form->HelpWindow();
+  QSize box = help->Text1()->size();
+  help->resize(help->width() + 100, help->height() + 80);
+  EXPECT_EQ(help->Text1()->size(), box);
+}
+
+TEST_F(HelpWindowTest, EditsAreLostWhenTheWindowIsClosed) {
+  Click("cmdHelp");
+  QString original = form->HelpWindow()->Text1()->toPlainText();
+  form->HelpWindow()->Text1()->setPlainText(QStringLiteral("my notes"));
+  form->HelpWindow()->close();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(form->HelpWindow(), nullptr);
+  Click("cmdHelp");
+  ASSERT_NE(form->HelpWindow(), nullptr);
+  EXPECT_EQ(form->HelpWindow()->Text1()->toPlainText(), original);
+}
+
+TEST_F(HelpWindowTest, ClosingTheMainWindowLeavesHelpOpenAndTheProgramEndsWithTheLastWindow) {
+  Click("cmdHelp");
+  QPointer<Form1> help = form->HelpWindow();
+  bool help_still_open = false;
+  bool gave_up = false;
+  // The program's own event loop decides when it ends.
+  QTimer::singleShot(0, form.get(), [this] { form->close(); });
+  QTimer::singleShot(0, help, [&] {
+    help_still_open = HelpWindows() == 1;
+    help->close();
+  });
+  QTimer guard;  // ends a loop that the last window failed to end
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    gave_up = true;
+    QApplication::exit(1);
+  });
+  guard.start(10000);
+  int code = QApplication::exec();
+  EXPECT_TRUE(help_still_open);
+  EXPECT_FALSE(gave_up);
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
