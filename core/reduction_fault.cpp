@@ -24,6 +24,9 @@ std::string_view FaultReason(ReductionFault fault) {
              "to be worked with table values.";
     case ReductionFault::EquationOfTimeTooLarge:
       return "The equation of time is too large.";
+    case ReductionFault::OptionPairNotOneOfTwo:
+      return "Exactly one of \"Morning\" and \"Afternoon\", and exactly one of \"App Sun ahead\" and \"App Sun "
+             "behind\", must be chosen.";
   }
   return "";
 }

@@ -15,6 +15,7 @@ enum class ReductionFault {
   AltitudeBelowReach,
   HalfHourAngleRoundsToZero,
   EquationOfTimeTooLarge,
+  OptionPairNotOneOfTwo,
 };
 
 // The reason in words a navigator understands, one sentence.

@@ -16,6 +16,11 @@ constexpr ReductionFault kTooLarge = ReductionFault::EquationOfTimeTooLarge;
 }  // namespace
 
 ReductionFault TimeAndLongitude(const SightInputs& in, SightWork& w) {
+  // Each pair is one option group. With neither of morning and afternoon the
+  // apparent time would be an earlier run's, and the worked form prints the
+  // mark of each option that is set.
+  if (in.Morning == in.Afternoon || in.SunAhead == in.SunBehind) return ReductionFault::OptionPairNotOneOfTwo;
+
   // Apparent time on the 12-hour clock: before noon by the hour angle in the
   // morning, after noon by it in the afternoon.
   double h = w.HalfT / 15;

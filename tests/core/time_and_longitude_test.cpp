@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "core/reduction.h"
 #include "tests/core/sight_fixture.h"
@@ -133,5 +134,40 @@ TEST(TimeAndLongitudeFaultTest, EquationOfTimeBeyondSixteenBitHoursIsRefused) {
   in.EqtMinText = std::to_string(32760 * 60);
   EXPECT_EQ(TimeAndLongitude(in, w), ReductionFault::EquationOfTimeTooLarge);
 }
+
+// Morning and afternoon are one option group, and so are the apparent Sun
+// ahead and behind: a snapshot with both or neither of a pair is no sight.
+// Neither morning nor afternoon left the apparent time of the run before in
+// the record, and either pair printed both marks or none.
+struct OptionPairCase {
+  const char* name;
+  bool morning, afternoon, sun_ahead, sun_behind;
+};
+
+void PrintTo(const OptionPairCase& c, std::ostream* os) { *os << c.name; }
+
+class OptionPairFaultTest : public testing::TestWithParam<OptionPairCase> {};
+
+TEST_P(OptionPairFaultTest, RefusesBothOrNeitherOfAPair) {
+  const OptionPairCase& c = GetParam();
+  SightInputs in;
+  in.Morning = c.morning;
+  in.Afternoon = c.afternoon;
+  in.SunAhead = c.sun_ahead;
+  in.SunBehind = c.sun_behind;
+  SightWork w = FreshWork();
+  w.HalfT = kReferenceHalfT;
+  w.ApparentTime = 7.5;  // left by an earlier run
+  EXPECT_EQ(TimeAndLongitude(in, w), ReductionFault::OptionPairNotOneOfTwo);
+  EXPECT_FALSE(FaultReason(ReductionFault::OptionPairNotOneOfTwo).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothOrNeither, OptionPairFaultTest,
+    testing::Values(OptionPairCase{"NeitherMorningNorAfternoon", false, false, true, false},
+                    OptionPairCase{"MorningAndAfternoon", true, true, true, false},
+                    OptionPairCase{"NeitherSunAheadNorBehind", true, false, false, false},
+                    OptionPairCase{"SunAheadAndBehind", false, true, true, true}),
+    [](const testing::TestParamInfo<OptionPairCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
