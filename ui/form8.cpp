@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -316,6 +317,7 @@ void Form8::paintEvent(QPaintEvent*) {
   int column_width = metrics.horizontalAdvance(QLatin1Char('0'));
   int line_height = metrics.height();
   int top = Px(surface_.Top());
+  bool fixed_pitch = QFontInfo(font).fixedPitch();
   for (std::size_t k = 0; k < lines.size(); ++k) {
     int baseline = top + static_cast<int>(k) * line_height + metrics.ascent();
     // Each run of characters starts at its own column, so that a glyph of
@@ -330,7 +332,7 @@ void Form8::paintEvent(QPaintEvent*) {
       qsizetype start = c;
       while (c < chars.size() && chars[c] != U' ') ++c;
       QString run = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + start), c - start);
-      if (metrics.horizontalAdvance(run) == column_width * run.size()) {
+      if (fixed_pitch || metrics.horizontalAdvance(run) == column_width * run.size()) {
         painter.drawText(static_cast<int>(start) * column_width, baseline, run);
       } else {
         for (qsizetype i = start; i < c; ++i) {
