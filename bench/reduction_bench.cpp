@@ -2,27 +2,13 @@
 
 #include "core/reduction.h"
 #include "output/worked_sight.h"
+#include "tests/core/sight_fixture.h"
 
 namespace {
 
-SightInputs ReferenceSight() {
-  SightInputs in;
-  in.TimeText = "123000";
-  in.DecDegText = "10";
-  in.DecMinText = "00.0";
-  in.LatDegText = "40";
-  in.LatMinText = "00.0";
-  in.HsDegText = "30";
-  in.HsMinText = "00.0";
-  in.EqtMinText = "5";
-  in.EqtSecText = "0";
-  return in;
-}
-
 void BM_Reduction(benchmark::State& state) {
   SightInputs in = ReferenceSight();
-  SightWork w;
-  w.Pi = ComputePi();
+  SightWork w = FreshWork();
   for (auto _ : state) {
     benchmark::DoNotOptimize(RunReduction(in, w));
     benchmark::DoNotOptimize(w.Lon);
