@@ -57,6 +57,14 @@ ReductionFault HourAngleReduction(const SightInputs& in, SightWork& w) {
   w.Remainder = w.HalfSum - w.HoMinutes / 60;
   if (!SplitAngle(w.Remainder, table, w.RDeg, w.RMin)) return ReductionFault::AltitudeAboveReach;
 
+  // On the meridian the remainder is 0 or the half sum is 90°, and a log
+  // argument is 0. Both are sums of decimal fractions, a few units off in the
+  // last bit, which sin and cos would turn into a log of -6; so they are
+  // compared to far finer than any entry can reach, not to the last bit.
+  const double meridian_tolerance = 1e-9;
+  if (std::fabs(w.Remainder) <= meridian_tolerance || std::fabs(w.HalfSum - 90) <= meridian_tolerance)
+    return ReductionFault::AltitudeOnMeridian;
+
   double sin_r = std::sin(Radians(w.Remainder, w.Pi));
   if (!(sin_r > 0)) return UnreachableAltitude(w.Remainder);
   w.LogSinR = TabularLog(+1, sin_r);

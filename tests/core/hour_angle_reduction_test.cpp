@@ -114,7 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"BelowLowerTransit", 20, 80, 5 * 60, false, ReductionFault::AltitudeBelowReach},
         FaultCase{"AtThePoleBelowDeclination", 10, 90, 5 * 60, false, ReductionFault::AltitudeBelowReach},
         FaultCase{"HalfHourAngleRoundsToNil", 10, 40, 60 * 60 - 0.0001, true, ReductionFault::HalfHourAngleRoundsToZero},
-        FaultCase{"AltitudeBeyondZenith", 10, 40, 95 * 60, false, ReductionFault::AltitudeAboveReach}),
+        FaultCase{"AltitudeBeyondZenith", 10, 40, 95 * 60, false, ReductionFault::AltitudeAboveReach},
+        // On the meridian with the Sun on the equator's side of the zenith the
+        // half sum is 90°, whose cosine in double is 6e-17 rather than 0: it
+        // printed a log cos of -6.21302.
+        FaultCase{"HalfSumOfNinetyOnTheMeridian", 10, 40, 60 * 60, false, ReductionFault::AltitudeOnMeridian},
+        FaultCase{"HalfSumOfNinetyFromTypedEntries", 4 + 23.3 / 60, 68.085, 0.4 + (26 * 60 + 5.8) + 12, false,
+                  ReductionFault::AltitudeOnMeridian},
+        // On the meridian at the south pole the remainder comes out 1e-16
+        // rather than 0, and printed a log sin of -6.26555.
+        FaultCase{"RemainderNoiseOnTheMeridian", -(2 + 11.8 / 60), -90, 0.3 + (1 * 60 + 59.5) + 12, false,
+                  ReductionFault::AltitudeOnMeridian}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(HourAngleReductionTest, SolvableSightsClearOfTheMeridianRun) {
