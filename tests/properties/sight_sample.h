@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/sight_inputs.h"
+
+// A large sample of entries that the window's field rules let through, each
+// text written the way a user types it ("5", "05", "59.9", "5.", ".5", ""),
+// from a fixed seed so that every run checks the same sights. About half are
+// aimed: their altitude is one the Sun really has at some hour angle there,
+// so that most of them can be worked; the rest take every field at random.
+std::vector<SightInputs> SightSample(std::size_t count);
+
+// The entries in one line, for a failure message.
+std::string Describe(const SightInputs& in);
+
+inline constexpr std::size_t kSampleSize = 200000;
