@@ -33,6 +33,9 @@ struct ControlSpec {
   bool hidden = false;    // initial visibility
   bool selected = false;  // options: selected; check box: ticked
   int tab = -1;           // place in the tab order; -1: takes no focus
+  // What a screen reader says the control holds; the captions alone ("'",
+  // "N", "DM.m") do not tell a listener which quantity or unit is meant.
+  std::string_view accessible_name = {};
 };
 
 // Every control of the main window, containers before what they contain.

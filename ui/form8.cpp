@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFontInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,14 +15,17 @@
 
 #include "core/reduction.h"
 #include "output/worked_sight.h"
+#include "ui/caption_fit.h"
 #include "ui/control_table.h"
 #include "ui/dialog_feedback.h"
+#include "ui/drop_down_accessible.h"
 #include "ui/entry_fields.h"
 #include "ui/fault_notice.h"
 #include "ui/focus_hold.h"
 #include "ui/form1.h"
 #include "ui/window_fonts.h"
 #include "ui/twips.h"
+#include "ui/worked_sight_view.h"
 
 namespace {
 
@@ -32,18 +34,6 @@ constexpr int kSeparatorTop = 2160;
 
 QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Tahoma's stand-ins set a few captions a pixel or two wider than the
-// face the layout was drawn with; such a caption is drawn a little tighter
-// so that its end is not hidden under the control beside it.
-void FitCaption(QLabel* label) {
-  QString caption = label->text();
-  int excess = label->fontMetrics().horizontalAdvance(caption) - label->width();
-  if (excess <= 0 || caption.size() < 2) return;
-  QFont tighter = label->font();
-  tighter.setLetterSpacing(QFont::AbsoluteSpacing, -static_cast<double>(excess + 1) / static_cast<double>(caption.size() - 1));
-  label->setFont(tighter);
-}
-
 }  // namespace
 
 Form8::Form8(WindowFeedback* feedback)
@@ -51,6 +41,7 @@ Form8::Form8(WindowFeedback* feedback)
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       feedback_(feedback) {
   work_.Pi = ComputePi();
+  InstallDropDownAccessible();
   if (feedback_ == nullptr) {
     own_feedback_ = std::make_unique<DialogFeedback>(this);
     feedback_ = own_feedback_.get();
@@ -98,11 +89,14 @@ void Form8::Build() {
     control->setObjectName(Qt8(spec.name));
     control->setGeometry(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
     if (!spec.tooltip.empty()) control->setToolTip(Qt8(spec.tooltip));
+    if (!spec.accessible_name.empty()) control->setAccessibleName(Qt8(spec.accessible_name));
     control->setFocusPolicy(spec.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     if (spec.hidden) control->hide();
-    if (spec.kind == ControlKind::Label) FitCaption(static_cast<QLabel*>(control));
+    FitCaption(control);
     controls_.emplace(std::string(spec.name), control);
   }
+  output_ = new WorkedSightView(surface_, this);
+  output_->setGeometry(OutputArea());
 }
 
 QWidget* Form8::Make(const ControlSpec& spec, QWidget* container) {
@@ -263,7 +257,7 @@ void Form8::Calculate() {
   } else {
     PrintFaultNotice(fault, surface_);
   }
-  update(OutputArea());
+  output_->Printed(fault == ReductionFault::None);
 }
 
 void Form8::SwitchToDmM() {
@@ -294,52 +288,10 @@ QRect Form8::OutputArea() const {
   return QRect(0, top, width(), height() - top);
 }
 
-const QFont& Form8::PrintFontFor(const std::string& family) {
-  if (family != print_family_) {
-    print_family_ = family;
-    print_font_ = PrintFont(family);
-  }
-  return print_font_;
-}
-
 void Form8::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QColor line_colour = palette().color(QPalette::WindowText);
   for (const ControlSpec* rule : rules_) {
     painter.fillRect(Px(rule->left), Px(rule->top), Px(rule->width), kRuleThickness, line_colour);
-  }
-  std::vector<std::string> lines = surface_.Lines();
-  if (lines.empty()) return;
-  const QFont& font = PrintFontFor(surface_.FontName());
-  painter.setFont(font);
-  painter.setPen(palette().color(QPalette::WindowText));
-  QFontMetrics metrics(font);
-  int column_width = metrics.horizontalAdvance(QLatin1Char('0'));
-  int line_height = metrics.height();
-  int top = Px(surface_.Top());
-  bool fixed_pitch = QFontInfo(font).fixedPitch();
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    int baseline = top + static_cast<int>(k) * line_height + metrics.ascent();
-    // Each run of characters starts at its own column, so that a glyph of
-    // another width cannot shift the columns after it; blanks stay unpainted.
-    QList<uint> chars = QString::fromStdString(lines[k]).toUcs4();
-    qsizetype c = 0;
-    while (c < chars.size()) {
-      if (chars[c] == U' ') {
-        ++c;
-        continue;
-      }
-      qsizetype start = c;
-      while (c < chars.size() && chars[c] != U' ') ++c;
-      QString run = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + start), c - start);
-      if (fixed_pitch || metrics.horizontalAdvance(run) == column_width * run.size()) {
-        painter.drawText(static_cast<int>(start) * column_width, baseline, run);
-      } else {
-        for (qsizetype i = start; i < c; ++i) {
-          painter.drawText(static_cast<int>(i) * column_width, baseline,
-                           QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + i), 1));
-        }
-      }
-    }
   }
 }

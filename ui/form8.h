@@ -17,6 +17,7 @@ class EntryFields;
 class FocusHold;
 class Form1;
 class WindowFeedback;
+class WorkedSightView;
 struct ControlSpec;
 
 // The main window: the entries of a time sight on its upper strip, the
@@ -65,7 +66,6 @@ class Form8 : public QWidget {
   void ShowHelp();
   QString Text(std::string_view box) const;
   bool Selected(std::string_view option) const;
-  const QFont& PrintFontFor(const std::string& family);
 
   std::unique_ptr<WindowFeedback> own_feedback_;
   WindowFeedback* feedback_;
@@ -78,6 +78,5 @@ class Form8 : public QWidget {
   EntryFields* fields_ = nullptr;
   FocusHold* hold_ = nullptr;
   QPointer<Form1> help_;
-  std::string print_family_;
-  QFont print_font_;
+  WorkedSightView* output_ = nullptr;  // below the separator line
 };

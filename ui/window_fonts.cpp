@@ -9,7 +9,9 @@ namespace {
 
 constexpr double kWindowPointSize = 8.25;
 
-bool Installed(const QString& family) { return QFontDatabase::hasFamily(family); }
+QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+bool Installed(std::string_view family) { return QFontDatabase::hasFamily(Qt8(family)); }
 
 // Debian ships a Tahoma with Wine's fonts, in a folder that fontconfig does
 // not look into; the program takes it from there when no other is installed.
@@ -22,20 +24,30 @@ void TakeWineTahoma() {
   }
 }
 
-QString FirstInstalled(std::initializer_list<const char*> families) {
-  for (const char* family : families) {
-    if (Installed(QString::fromUtf8(family))) return QString::fromUtf8(family);
+}  // namespace
+
+std::vector<std::string> WindowFaces() { return {"Tahoma", "Liberation Sans", "DejaVu Sans"}; }
+
+std::vector<std::string> PrintFaces(std::string_view family) {
+  std::vector<std::string> faces{std::string(family)};
+  for (const char* stand_in : {"Liberation Mono", "DejaVu Sans Mono"}) {
+    if (family != stand_in) faces.emplace_back(stand_in);
+  }
+  return faces;
+}
+
+std::string FirstInstalledFace(const std::vector<std::string>& faces, const FaceInstalled& installed) {
+  for (const std::string& face : faces) {
+    if (installed(face)) return face;
   }
   return {};
 }
 
-}  // namespace
-
 QFont WindowFont() {
-  if (!Installed(QStringLiteral("Tahoma"))) TakeWineTahoma();
+  if (!Installed("Tahoma")) TakeWineTahoma();
   QFont font;
-  QString family = FirstInstalled({"Tahoma", "Liberation Sans", "DejaVu Sans"});
-  if (!family.isEmpty()) font.setFamily(family);
+  std::string family = FirstInstalledFace(WindowFaces(), Installed);
+  if (!family.empty()) font.setFamily(Qt8(family));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(kWindowPointSize);
   font.setWeight(QFont::Normal);
@@ -43,15 +55,8 @@ QFont WindowFont() {
 }
 
 QFont PrintFont(std::string_view family) {
-  QFont font;
-  QString wanted = QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
-  if (Installed(wanted)) {
-    font.setFamily(wanted);
-  } else {
-    // Liberation Mono has the widths of Courier New, glyph for glyph.
-    QString stand_in = FirstInstalled({"Liberation Mono", "DejaVu Sans Mono"});
-    font = stand_in.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(stand_in);
-  }
+  std::string face = FirstInstalledFace(PrintFaces(family), Installed);
+  QFont font = face.empty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(Qt8(face));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   font.setPointSizeF(kWindowPointSize);

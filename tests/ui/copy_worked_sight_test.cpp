@@ -1,0 +1,120 @@
+// "Copy worked sight" on the output area's context menu.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTimer>
+#include <string>
+
+#include "tests/ui/form8_fixture.h"
+
+namespace {
+
+const QString kUntouched = QStringLiteral("clipboard before the test");
+
+class CopyWorkedSightTest : public Form8Fixture {
+ protected:
+  void SetUp() override {
+    Form8Fixture::SetUp();
+    QGuiApplication::clipboard()->setText(kUntouched);
+  }
+  QWidget* Area() const { return form->findChild<QWidget*>(QStringLiteral("outputArea")); }
+  QAction* Copy() const { return form->findChild<QAction*>(QStringLiteral("actCopyWorkedSight")); }
+  std::string Clipboard() const { return QGuiApplication::clipboard()->text().toStdString(); }
+
+  // Right-clicks the output area through the window and reads the menu that
+  // opens: each action's text, and whether it can be chosen.
+  std::vector<std::pair<std::string, bool>> ContextMenu() {
+    std::vector<std::pair<std::string, bool>> items;
+    QTimer::singleShot(0, [&items] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      for (QAction* action : menu->actions()) items.emplace_back(action->text().toStdString(), action->isEnabled());
+      menu->close();
+    });
+    QWidget* area = Area();
+    QPoint at = area->mapTo(form.get(), area->rect().center());
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+    return items;
+  }
+
+  std::string ShownLines() const {
+    std::string text;
+    for (const std::string& line : Printed()) text += line + "\n";
+    return text;
+  }
+};
+
+using MenuItems = std::vector<std::pair<std::string, bool>>;
+
+TEST_F(CopyWorkedSightTest, BeforeTheFirstSightTheMenuOffersNothingToCopy) {
+  ASSERT_NE(Area(), nullptr);
+  ASSERT_NE(Copy(), nullptr);
+  EXPECT_EQ(ContextMenu(), (MenuItems{{"Copy worked sight", false}}));
+  Copy()->trigger();
+  EXPECT_EQ(Clipboard(), kUntouched.toStdString());
+}
+
+TEST_F(CopyWorkedSightTest, CopiesTheThirteenLinesWithTheirColumns) {
+  EnterReferenceSight();
+  Click("cmdMarovel");
+  ASSERT_EQ(Printed().size(), 13u);
+  EXPECT_EQ(ContextMenu(), (MenuItems{{"Copy worked sight", true}}));
+  Copy()->trigger();
+  std::string copied = Clipboard();
+  EXPECT_EQ(copied, ShownLines());
+  EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 13);
+  EXPECT_TRUE(copied.ends_with("\nLongitude = 067°29.7'W\n"));
+  EXPECT_EQ(copied.find('\r'), std::string::npos);
+}
+
+TEST_F(CopyWorkedSightTest, ChoosingTheMenuItemCopies) {
+  EnterReferenceSight();
+  Click("cmdMarovel");
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu != nullptr && !menu->actions().isEmpty()) menu->actions().front()->trigger();
+    if (menu != nullptr) menu->close();
+  });
+  QWidget* area = Area();
+  QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, area->mapTo(form.get(), area->rect().center()));
+  QApplication::processEvents();
+  EXPECT_EQ(Clipboard(), ShownLines());
+}
+
+TEST_F(CopyWorkedSightTest, CopiesTheRoundedFormAfterRoundToTableValues) {
+  EnterReferenceSight();
+  Click("chkMinutes");
+  ASSERT_EQ(Printed().size(), 13u);
+  Copy()->trigger();
+  EXPECT_EQ(Clipboard(), ShownLines());
+}
+
+TEST_F(CopyWorkedSightTest, AFaultNoticeIsNotCopied) {
+  EnterReferenceSight();
+  Click("cmdMarovel");
+  Enter("txtHsDeg", "89");
+  Click("cmdMarovel");
+  ASSERT_NE(ShownLines().find("No worked sight"), std::string::npos);
+  EXPECT_EQ(ContextMenu(), (MenuItems{{"Copy worked sight", false}}));
+  Copy()->trigger();
+  EXPECT_EQ(Clipboard(), kUntouched.toStdString());
+}
+
+TEST_F(CopyWorkedSightTest, CopyingChangesNothingInTheWindow) {
+  EnterReferenceSight();
+  Click("cmdMarovel");
+  std::vector<std::string> before = Printed();
+  SightInputs entries = form->Snapshot();
+  std::string focus = Focused();
+  Copy()->trigger();
+  EXPECT_EQ(Printed(), before);
+  EXPECT_EQ(form->Snapshot().TimeText, entries.TimeText);
+  EXPECT_EQ(form->Snapshot().HsDegText, entries.HsDegText);
+  EXPECT_EQ(Focused(), focus);
+  EXPECT_EQ(Area()->focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "ui/worked_sight_accessible.h"
+
+#include "ui/worked_sight_view.h"
+
+namespace {
+
+// Line and column of a character of the shown text; the newline that ends a
+// line counts as the cell after its last character.
+struct Cell {
+  int line = 0;
+  int column = 0;
+};
+
+Cell CellOf(const QString& text, int offset) {
+  Cell cell;
+  for (int i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\n')) {
+      ++cell.line;
+      cell.column = 0;
+    } else {
+      ++cell.column;
+    }
+  }
+  return cell;
+}
+
+QAccessibleInterface* MakeWorkedSightAccessible(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String("WorkedSightView")) return nullptr;
+  auto* view = qobject_cast<WorkedSightView*>(object);
+  return view == nullptr ? nullptr : new WorkedSightAccessible(view);
+}
+
+}  // namespace
+
+WorkedSightAccessible::WorkedSightAccessible(WorkedSightView* view)
+    : QAccessibleWidget(view, QAccessible::StaticText, QStringLiteral("Worked sight")) {}
+
+const WorkedSightView* WorkedSightAccessible::View() const { return static_cast<const WorkedSightView*>(widget()); }
+
+void* WorkedSightAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QString WorkedSightAccessible::text(QAccessible::Text kind) const {
+  switch (kind) {
+    case QAccessible::Name:
+      return QStringLiteral("Worked sight");
+    case QAccessible::Value:
+      return View()->ShownText();
+    case QAccessible::Description:
+      return View()->ShowsWorkedSight() ? QStringLiteral("The thirteen lines of the last worked sight")
+                                        : QString();
+    default:
+      return QAccessibleWidget::text(kind);
+  }
+}
+
+void WorkedSightAccessible::selection(int, int* startOffset, int* endOffset) const {
+  *startOffset = 0;
+  *endOffset = 0;
+}
+
+QString WorkedSightAccessible::text(int startOffset, int endOffset) const {
+  QString shown = View()->ShownText();
+  if (startOffset < 0 || endOffset < startOffset) return {};
+  return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int WorkedSightAccessible::characterCount() const { return static_cast<int>(View()->ShownText().size()); }
+
+QRect WorkedSightAccessible::characterRect(int offset) const {
+  QString shown = View()->ShownText();
+  if (offset < 0 || offset >= shown.size()) return {};
+  Cell cell = CellOf(shown, offset);
+  QRect local = View()->CellRect(cell.line, cell.column);
+  return QRect(View()->mapToGlobal(local.topLeft()), local.size());
+}
+
+int WorkedSightAccessible::offsetAtPoint(const QPoint& point) const {
+  QString shown = View()->ShownText();
+  QPoint local = View()->mapFromGlobal(point);
+  int line_start = 0;
+  int line = 0;
+  for (int i = 0; i <= shown.size(); ++i) {
+    if (i < shown.size() && shown[i] != QLatin1Char('\n')) continue;
+    QRect first = View()->CellRect(line, 0);
+    if (local.y() >= first.top() && local.y() <= first.bottom()) {
+      int column = first.width() > 0 ? local.x() / first.width() : 0;
+      if (local.x() >= 0 && column < i - line_start) return line_start + column;
+      return -1;
+    }
+    line_start = i + 1;
+    ++line;
+  }
+  return -1;
+}
+
+QString WorkedSightAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  // One face and one style throughout.
+  *startOffset = 0;
+  *endOffset = characterCount();
+  Q_UNUSED(offset);
+  return {};
+}
+
+void InstallWorkedSightAccessible() {
+  // Once per process: QAccessible keeps a list of factories and asks each.
+  static const bool installed = [] {
+    QAccessible::installFactory(&MakeWorkedSightAccessible);
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
