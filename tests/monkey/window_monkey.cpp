@@ -1,0 +1,382 @@
+#include "tests/monkey/window_monkey.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <cstdio>
+#include <string_view>
+
+#include "core/text_value.h"
+#include "tests/ui/feedback_recorder.h"
+#include "ui/form1.h"
+#include "ui/form8.h"
+
+namespace {
+
+constexpr const char* kBoxes[] = {"txtTime",  "txtDecDeg", "txtDecMin", "txtLDeg",  "txtLMin",
+                                  "txtEqTMin", "txtEqTSec", "txtHsDeg",  "txtHsMin", "txtHsSec",
+                                  "txtIEdeg", "txtIEmin",  "txtIESec"};
+constexpr const char* kOtherControls[] = {"cboDec",    "cboL",    "cboIE", "optEqTminus", "optEqTplus",
+                                          "optHsDMm",  "optHsDMS", "optAM", "optPM",       "cmdMarovel",
+                                          "cmdHelp",   "chkMinutes"};
+
+// The range test and the leave check of every box, written down afresh from
+// the field rules rather than taken from the window.
+struct Entries {
+  const Form8& form;
+
+  std::string Text(std::string_view box) const {
+    return form.ControlAs<QLineEdit>(box)->text().toStdString();
+  }
+  double Value(std::string_view box) const { return TextValue(Text(box)); }
+  bool Dms() const { return form.ControlAs<QAbstractButton>("optHsDMS")->isChecked(); }
+
+  bool TimeBeyondClock() const {
+    std::string text = Text("txtTime");
+    return TextValue(CharacterSlice(text, 0, 2)) > 23 || TextValue(CharacterSlice(text, 2, 2)) > 59 ||
+           TextValue(CharacterSlice(text, 4, 2)) > 59;
+  }
+  int TimeLength() const { return static_cast<int>(form.ControlAs<QLineEdit>("txtTime")->text().size()); }
+
+  bool OutOfRange(std::string_view box) const {
+    double v = Value(box);
+    if (box == "txtTime") return TimeLength() == 6 && TimeBeyondClock();
+    if (box == "txtDecDeg") return v > 23;
+    if (box == "txtDecMin" || box == "txtLMin") return v > 59.9;
+    if (box == "txtLDeg") return v > 90 || (v == 90 && Value("txtLMin") != 0);
+    if (box == "txtEqTMin") return v > 16;
+    if (box == "txtHsDeg") return v > 145;
+    if (box == "txtIEdeg") return v > 9;
+    if (box == "txtHsMin" || box == "txtIEmin") return Dms() ? v > 59 : v > 59.9;
+    return v > 59;  // txtEqTSec, txtHsSec, txtIESec
+  }
+
+  bool LeaveFails(std::string_view box) const {
+    if (box == "txtTime") return TimeLength() != 0 && (TimeLength() != 6 || TimeBeyondClock());
+    if (box == "txtEqTMin" || box == "txtEqTSec") return false;
+    if (box == "txtLDeg") return Value(box) > 90;
+    return OutOfRange(box);
+  }
+};
+
+bool IsBox(std::string_view name) {
+  for (const char* box : kBoxes)
+    if (name == box) return true;
+  return false;
+}
+
+std::string Name(const QWidget* w) { return w == nullptr ? std::string() : w->objectName().toStdString(); }
+
+QWidget* KeyTarget(Form8& form) {
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? focus : &form;
+}
+
+void Perform(Form8& form, const MonkeyEvent& e) {
+  switch (e.kind) {
+    case MonkeyEvent::Key: {
+      QWidget* target = KeyTarget(form);
+      if (e.text.size() == 1 && e.modifiers == Qt::NoModifier) {
+        QTest::keyClick(target, e.text[0]);
+      } else if (!e.text.empty()) {
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromStdString(e.text), e.modifiers);
+      } else {
+        QTest::keyClick(target, static_cast<Qt::Key>(e.key), e.modifiers);
+      }
+      break;
+    }
+    case MonkeyEvent::Word:
+      for (char c : e.text) QTest::keyClick(KeyTarget(form), c);
+      break;
+    case MonkeyEvent::Clear:
+      QTest::keyClick(KeyTarget(form), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(KeyTarget(form), Qt::Key_Backspace);
+      break;
+    case MonkeyEvent::Entry:
+      for (MonkeyEvent::Kind kind : {MonkeyEvent::Click, MonkeyEvent::Clear, MonkeyEvent::Word}) {
+        MonkeyEvent part = e;
+        part.kind = kind;
+        Perform(form, part);
+      }
+      break;
+    case MonkeyEvent::Paste:
+      QApplication::clipboard()->setText(QString::fromStdString(e.text));
+      QTest::keyClick(KeyTarget(form), Qt::Key_V, Qt::ControlModifier);
+      break;
+    case MonkeyEvent::Click: {
+      QWidget* w = form.Control(e.control);
+      if (w == nullptr || !w->isVisible()) break;
+      QPoint at = w->mapTo(&form, w->rect().center());
+      QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+      break;
+    }
+    case MonkeyEvent::ActivateMain:
+      form.activateWindow();
+      (void)QTest::qWaitForWindowActive(&form, 200);
+      break;
+    case MonkeyEvent::CloseHelp:
+      if (Form1* help = form.HelpWindow()) help->close();
+      break;
+  }
+  QApplication::processEvents();
+  // A drop-down list or a context menu left open is closed, as a click
+  // elsewhere would close it.
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    popup->close();
+    QApplication::processEvents();
+  }
+}
+
+// What each box's back colour must be after an event. Every change of a
+// box's text runs its range test; the latitude rule greys the minutes at 90
+// and gives them their colour back below 90.
+class ColourModel {
+ public:
+  explicit ColourModel(const Form8& form) : entries_{form} {
+    for (const char* box : kBoxes) texts_.push_back(entries_.Text(box));
+  }
+
+  std::string Check(const QPalette& system) {
+    // Texts before and after the event tell which boxes changed.
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+      std::string now = entries_.Text(kBoxes[i]);
+      if (now == texts_[i]) continue;
+      texts_[i] = now;
+      std::string_view box = kBoxes[i];
+      if (box == "txtLMin") minutes_grey_ = false;
+      if (box == "txtLDeg") {
+        double v = entries_.Value(box);
+        if (v == 90) minutes_grey_ = true;
+        if (v < 90) minutes_grey_ = false;
+      }
+    }
+    const QColor red(255, 0, 0);
+    const QColor grey = system.color(QPalette::Inactive, QPalette::Mid);
+    for (const char* box : kBoxes) {
+      QColor colour = entries_.form.ControlAs<QLineEdit>(box)->palette().color(QPalette::Base);
+      bool want_grey = std::string_view(box) == "txtLMin" && minutes_grey_;
+      if (want_grey) {
+        if (colour != grey) return std::string(box) + " is not grey while the latitude rule shuts it";
+        continue;
+      }
+      bool want_red = entries_.OutOfRange(box);
+      if ((colour == red) != want_red)
+        return std::string(box) + (want_red ? " is not red although out of range" : " is red although in range") +
+               " (text \"" + entries_.Text(box) + "\")";
+    }
+    return "";
+  }
+
+ private:
+  Entries entries_;
+  std::vector<std::string> texts_;
+  bool minutes_grey_ = false;
+};
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c >= 0x80) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x\"\"", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string Describe(const MonkeyEvent& e) {
+  std::ostringstream os;
+  switch (e.kind) {
+    case MonkeyEvent::Key:
+      if (!e.text.empty())
+        os << "Type(" << Quoted(e.text) << (e.modifiers != Qt::NoModifier ? ", modifiers" : "") << ");";
+      else
+        os << "Key(Qt::Key(0x" << std::hex << e.key << std::dec << "), Qt::KeyboardModifiers(0x" << std::hex
+           << e.modifiers.toInt() << "));";
+      break;
+    case MonkeyEvent::Word:
+      os << "Word(" << Quoted(e.text) << ");";
+      break;
+    case MonkeyEvent::Clear:
+      os << "Clear();";
+      break;
+    case MonkeyEvent::Entry:
+      os << "Entry(\"" << e.control << "\", " << Quoted(e.text) << ");";
+      break;
+    case MonkeyEvent::Paste:
+      os << "Paste(" << Quoted(e.text) << ");";
+      break;
+    case MonkeyEvent::Click:
+      os << "Click(\"" << e.control << "\");";
+      break;
+    case MonkeyEvent::ActivateMain:
+      os << "ActivateMain();";
+      break;
+    case MonkeyEvent::CloseHelp:
+      os << "CloseHelp();";
+      break;
+  }
+  return os.str();
+}
+
+std::vector<MonkeyEvent> MonkeyEvents(std::uint64_t seed, int count) {
+  std::mt19937_64 random(seed);
+  auto pick = [&](int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+  static const char* const kPrintable[] = {".", ".", "-", "+", ",", " ", "a", "e", "x", "Z", "/", "°", "é", "€"};
+  static const int kKeys[] = {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Enter,
+                              Qt::Key_Escape,    Qt::Key_Tab,       Qt::Key_Tab,    Qt::Key_Tab,    Qt::Key_Backtab,
+                              Qt::Key_Left,      Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End,    Qt::Key_Up,
+                              Qt::Key_Down,      Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Menu,
+                              Qt::Key_Insert};
+  static const std::pair<int, Qt::KeyboardModifiers> kShortcuts[] = {
+      {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+      {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_C, Qt::AltModifier},
+      {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Home, Qt::ShiftModifier},
+      {Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+  static const char* const kPastes[] = {"",        "0",       "5",         "12",       "90",      "59.9",
+                                        "60",      "1.2.3",   " 1 2 ",     "-5",       "+3",      "999999999",
+                                        "235959",  "240000",  "123060",    "12a",      "°",       "\t5\n",
+                                        ".5",      "5.",      "145",       "146",      "9",       "1e5",
+                                        "0x10",    "５",      "12.34.56",  "00000000000000000000001"};
+  std::vector<MonkeyEvent> events;
+  events.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    MonkeyEvent e;
+    int roll = pick(100);
+    static const char* const kWords[] = {"90", "90", "9", "0", "23", "24", "59.9", "60", "145", "146",
+                                         "123000", "235959", "12306", "5", "16", "17", "0.5", "40"};
+    if (roll < 12 && pick(2) == 0) {
+      e.kind = MonkeyEvent::Entry;
+      e.control = kBoxes[pick(static_cast<int>(std::size(kBoxes)))];
+      if (pick(2) == 0) e.control = "txtLDeg";
+      e.text = kWords[pick(static_cast<int>(std::size(kWords)))];
+    } else if (roll < 8) {
+      e.kind = MonkeyEvent::Word;
+      e.text = kWords[pick(static_cast<int>(std::size(kWords)))];
+    } else if (roll < 16) {
+      e.kind = MonkeyEvent::Clear;
+    } else if (roll < 32) {
+      e.text = std::string(1, static_cast<char>('0' + pick(10)));
+    } else if (roll < 40) {
+      e.text = kPrintable[pick(static_cast<int>(std::size(kPrintable)))];
+    } else if (roll < 55) {
+      e.key = kKeys[pick(static_cast<int>(std::size(kKeys)))];
+    } else if (roll < 60) {
+      const auto& shortcut = kShortcuts[pick(static_cast<int>(std::size(kShortcuts)))];
+      e.key = shortcut.first;
+      e.modifiers = shortcut.second;
+    } else if (roll < 68) {
+      e.kind = MonkeyEvent::Paste;
+      if (pick(4) == 0) {
+        int length = pick(12);
+        for (int k = 0; k < length; ++k) e.text += "0123456789.. -a"[pick(15)];
+      } else {
+        e.text = kPastes[pick(static_cast<int>(std::size(kPastes)))];
+      }
+    } else if (roll < 95) {
+      e.kind = MonkeyEvent::Click;
+      e.control = pick(3) < 2 ? kBoxes[pick(static_cast<int>(std::size(kBoxes)))]
+                              : kOtherControls[pick(static_cast<int>(std::size(kOtherControls)))];
+    } else if (roll < 98) {
+      e.kind = MonkeyEvent::ActivateMain;
+    } else {
+      e.kind = MonkeyEvent::CloseHelp;
+    }
+    events.push_back(e);
+  }
+  return events;
+}
+
+int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeySeen* seen) {
+  MonkeySeen local;
+  MonkeySeen& count = seen != nullptr ? *seen : local;
+  FeedbackRecorder feedback;
+  auto form = std::make_unique<Form8>(&feedback);
+  form->show();
+  form->activateWindow();
+  if (!QTest::qWaitForWindowActive(form.get())) {
+    why = "the window never became active";
+    return 0;
+  }
+  Entries entries{*form};
+  ColourModel colours(*form);
+  int failed = -1;
+  for (std::size_t i = 0; i < events.size() && failed < 0; ++i) {
+    std::string held = Name(form->focusWidget());
+    bool held_before = IsBox(held) && entries.LeaveFails(held);
+
+    std::vector<std::string> printed = form->Surface().Lines();
+    Perform(*form, events[i]);
+    ++count.events;
+    count.held += held_before;
+    count.worked += form->Surface().Lines() != printed;
+    count.help_open += form->HelpWindow() != nullptr && form->HelpWindow()->isVisible();
+    for (const char* box : kBoxes)
+      if (entries.OutOfRange(box)) {
+        ++count.red;
+        break;
+      }
+
+    if (QApplication::activeModalWidget() != nullptr) why = "a modal box is open";
+    std::string focus = Name(form->focusWidget());
+    if (why.empty() && held_before && entries.LeaveFails(held) && focus != held)
+      why = "the focus left " + held + " (text \"" + entries.Text(held) + "\") for " + focus;
+    if (why.empty()) why = colours.Check(QApplication::palette());
+    bool shut = !form->Control("txtLMin")->isEnabled();
+    count.minutes_shut += shut;
+    if (why.empty() && shut != (entries.Value("txtLDeg") == 90))
+      why = std::string("txtLMin is ") + (shut ? "disabled" : "enabled") + " with the latitude degrees \"" +
+            entries.Text("txtLDeg") + "\"";
+    if (!why.empty()) failed = static_cast<int>(i);
+  }
+  if (Form1* help = form->HelpWindow()) delete help;
+  form.reset();
+  QApplication::processEvents();
+  return failed;
+}
+
+std::vector<MonkeyEvent> ReduceFailure(std::vector<MonkeyEvent> events) {
+  std::string why;
+  int failed = PlayMonkey(events, why);
+  if (failed < 0) return events;
+  events.resize(static_cast<std::size_t>(failed) + 1);
+  // Remove ever smaller chunks as long as the rest still fails; the last
+  // event, the one after which the check failed, stays.
+  int replays = 0;
+  for (std::size_t chunk = events.size() / 2; chunk >= 1 && replays < 400; chunk /= 2) {
+    for (std::size_t start = 0; start + chunk < events.size() && replays < 400;) {
+      std::vector<MonkeyEvent> shorter(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(start));
+      shorter.insert(shorter.end(), events.begin() + static_cast<std::ptrdiff_t>(start + chunk), events.end());
+      ++replays;
+      std::string reason;
+      int at = PlayMonkey(shorter, reason);
+      if (at >= 0) {
+        shorter.resize(static_cast<std::size_t>(at) + 1);
+        events = shorter;
+      } else {
+        start += chunk;
+      }
+    }
+    if (chunk == 1) break;
+  }
+  return events;
+}
