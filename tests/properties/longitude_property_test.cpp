@@ -164,10 +164,13 @@ TEST(LongitudeProperty, AgreesWithTheDirectSolutionWithinTheTablesBound) {
 // gives |cos t| > 1 (the Sun never has that altitude there) or t = 0 (on the
 // meridian), the latitude is beyond (or at) the pole, or a value is out of
 // range (an altitude of 90° or more). Near the edges the reduction works a
-// slightly different triangle (the rounded polar distance) with five-place
-// logs, so a band of that width is allowed on either side of |cos t| = 1:
-//   the polar distance moves cos t by |dc/dd| · (half a step), where
-//   dc/dd = cos t · tan d - tan L per radian;
+// slightly different triangle with five-place logs, so a band is allowed on
+// either side of |cos t| = 1:
+//   the rounded polar distance: the reduction's triangle has a declination
+//   up to half a step away, so cos t is taken at d - step/2, d and d + step/2
+//   (cos t changes by about (cos t · tan d - tan L) · step/2 there), and an
+//   extremum of cos t inside the step may exceed its ends by half their
+//   second difference;
 //   at the lower transit sin²(t/2) = (1 - cos t)/2 is known to a factor of
 //   10^(±2e-5) (half the log sum to 1e-5 is sin(t/2) to 10^(±1e-5)), so
 //   cos t within 2 · (1 - 10^(-2e-5)) of -1 may be refused;
@@ -187,13 +190,16 @@ TEST(LongitudeProperty, RefusesExactlyTheSightsWithoutSolution) {
     const bool out_of_range = !(std::fabs(ho) < 90) || !(std::fabs(w.Dec) < 90) || !(std::fabs(w.Lat) <= 90);
     const bool pole = std::fabs(w.Lat) == 90;
     const double c = CosHourAngle(ho, w.Lat, w.Dec);
-    const double dc_dd = c * std::tan(Rad(w.Dec)) - std::tan(Rad(w.Lat));
-    const double shift = std::fabs(dc_dd) * Rad(PolarDistanceStep(in.RoundToTable) / 2) + 1e-9;
-    const double meridian_band = shift + (in.RoundToTable ? 1 - std::cos(Rad(1.0 / 60)) : 0);
-    const double transit_band = shift + 2 * (1 - std::pow(10.0, -2e-5)) * (1 + 1e-6);
-    const bool near_meridian = c >= 1 - meridian_band;
-    const bool near_transit = c <= -1 + transit_band;
-
+    const double step = PolarDistanceStep(in.RoundToTable) / 2;
+    const double below = CosHourAngle(ho, w.Lat, w.Dec - step);
+    const double above = CosHourAngle(ho, w.Lat, w.Dec + step);
+    const double bend = std::fabs(below - 2 * c + above) / 2 + 1e-12;
+    const double highest = std::max({below, c, above}) + bend;
+    const double lowest = std::min({below, c, above}) - bend;
+    const double meridian_band = in.RoundToTable ? 1 - std::cos(Rad(1.0 / 60)) : 0;
+    const double transit_band = 2 * (1 - std::pow(10.0, -2e-5)) * (1 + 1e-6);
+    const bool near_meridian = highest >= 1 - meridian_band;
+    const bool near_transit = lowest <= -1 + transit_band;
     if (run.fault != ReductionFault::None) {
       ++refused;
       if (!(out_of_range || pole || near_meridian || near_transit))
@@ -205,7 +211,7 @@ TEST(LongitudeProperty, RefusesExactlyTheSightsWithoutSolution) {
         });
     } else {
       ++printed;
-      bool solvable = c <= 1 + meridian_band && c >= -1 - transit_band;
+      bool solvable = lowest <= 1 + meridian_band && highest >= -1 - transit_band;
       if (out_of_range || !(pole || solvable))
         failures.Add([&] {
           std::ostringstream os;
