@@ -40,36 +40,8 @@ std::string FixedText(bool negative, const DecimalDigits& number, int integer_di
   return text;
 }
 
-// Whole values below the width's digit limit are exact and need no rounding:
-// minutes, seconds and hours are nearly always such values.
-bool WholeBelowLimit(double magnitude, int significant) {
-  double limit = significant >= 15 ? 1e15 : 1e7;
-  return magnitude < limit && magnitude == std::floor(magnitude);
-}
-
-std::string WholeText(bool negative, std::uint64_t whole, int integer_digits, int decimals) {
-  char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  const int padding = std::max(integer_digits - count, 0);
-  const int sign = negative ? 1 : 0;
-  std::string text(static_cast<std::size_t>(sign + padding + count + (decimals > 0 ? decimals + 1 : 0)), '0');
-  char* out = text.data();
-  if (negative) *out++ = '-';
-  out += padding;
-  while (count > 0) *out++ = digits[--count];
-  if (decimals > 0) *out = '.';
-  return text;
-}
-
 std::string PatternText(double magnitude_source, bool negative, int significant, std::string_view pattern) {
   Pattern p = ParsePattern(pattern);
-  double magnitude = std::fabs(magnitude_source);
-  if (WholeBelowLimit(magnitude, significant))
-    return WholeText(negative, static_cast<std::uint64_t>(magnitude), p.integer_digits, p.decimals);
   DecimalDigits number = RoundToDecimals(SignificantDigits(std::fabs(magnitude_source), significant), p.decimals);
   return FixedText(negative, number, p.integer_digits, p.decimals);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/text_value.h"
+#include "output/print_surface.h"
 
 namespace {
 
@@ -14,20 +15,11 @@ bool TimePiecesOutOfRange(std::string_view text) {
          TextValue(CharacterSlice(text, 4, 2)) > 59.0;
 }
 
-// Characters, not bytes: a pasted text may hold any character.
-int Length(std::string_view text) {
-  int count = 0;
-  for (char byte : text) {
-    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
-
 // A short time is not marked while it is being typed, but it cannot be left
 // half made: the box is left complete and valid, or empty.
-bool TimeOutOfRange(const FieldReading& r) { return Length(r.text) == 6 && TimePiecesOutOfRange(r.text); }
+bool TimeOutOfRange(const FieldReading& r) { return ColumnCount(r.text) == 6 && TimePiecesOutOfRange(r.text); }
 bool TimeHoldsFocus(const FieldReading& r) {
-  bool cancel = Length(r.text) != 6 || TimePiecesOutOfRange(r.text);
+  bool cancel = ColumnCount(r.text) != 6 || TimePiecesOutOfRange(r.text);
   if (r.text.empty()) cancel = false;
   return cancel;
 }
