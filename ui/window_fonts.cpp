@@ -11,7 +11,13 @@ constexpr double kWindowPointSize = 8.25;
 
 QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-bool Installed(std::string_view family) { return QFontDatabase::hasFamily(Qt8(family)); }
+// The installed families as the font database lists them. hasFamily() would
+// also follow fontconfig's aliases, at the price of a fontconfig query each
+// time, which made opening the window several times slower; the stand-ins
+// are named here on purpose instead.
+bool Installed(std::string_view family) {
+  return QFontDatabase::families().contains(Qt8(family), Qt::CaseInsensitive);
+}
 
 // Debian ships a Tahoma with Wine's fonts, in a folder that fontconfig does
 // not look into; the program takes it from there when no other is installed.
