@@ -79,60 +79,60 @@ QWidget* Form8::Control(std::string_view name) const {
 }
 
 void Form8::Build() {
-  for (const ControlSpec& spec : Form8Controls()) {
-    if (spec.kind == ControlKind::Line) {
-      rules_.push_back(&spec);
+  for (const ControlSpec& row : Form8Controls()) {
+    if (row.kind == ControlKind::Line) {
+      rules_.push_back(&row);
       continue;
     }
-    QWidget* container = spec.container.empty() ? this : Control(spec.container);
-    QWidget* control = Make(spec, container);
-    control->setObjectName(Qt8(spec.name));
-    control->setGeometry(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
-    if (!spec.tooltip.empty()) control->setToolTip(Qt8(spec.tooltip));
-    if (!spec.accessible_name.empty()) control->setAccessibleName(Qt8(spec.accessible_name));
-    control->setFocusPolicy(spec.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-    if (spec.hidden) control->hide();
+    QWidget* container = row.container.empty() ? this : Control(row.container);
+    QWidget* control = Make(row, container);
+    control->setObjectName(Qt8(row.name));
+    control->setGeometry(Px(row.left), Px(row.top), Px(row.width), Px(row.height));
+    if (!row.tooltip.empty()) control->setToolTip(Qt8(row.tooltip));
+    if (!row.accessible_name.empty()) control->setAccessibleName(Qt8(row.accessible_name));
+    control->setFocusPolicy(row.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    if (row.hidden) control->hide();
     FitCaption(control);
-    controls_.emplace(std::string(spec.name), control);
+    controls_.emplace(std::string(row.name), control);
   }
   output_ = new WorkedSightView(surface_, this);
   output_->setGeometry(OutputArea());
 }
 
-QWidget* Form8::Make(const ControlSpec& spec, QWidget* container) {
-  switch (spec.kind) {
+QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
+  switch (row.kind) {
     case ControlKind::Label: {
-      auto* label = new QLabel(Qt8(spec.caption), container);
+      auto* label = new QLabel(Qt8(row.caption), container);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setTextFormat(Qt::PlainText);
       return label;
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(container);
-      if (spec.max_length > 0) box->setMaxLength(spec.max_length);
+      if (row.max_length > 0) box->setMaxLength(row.max_length);
       return box;
     }
     case ControlKind::DropDown: {
       auto* list = new QComboBox(container);
-      for (std::string_view item : spec.items) list->addItem(Qt8(item));
+      for (std::string_view item : row.items) list->addItem(Qt8(item));
       return list;
     }
     case ControlKind::Frame:
       return new QWidget(container);
     case ControlKind::CaptionedFrame:
-      return new QGroupBox(Qt8(spec.caption), container);
+      return new QGroupBox(Qt8(row.caption), container);
     case ControlKind::Option: {
-      auto* option = new QRadioButton(Qt8(spec.caption), container);
-      option->setChecked(spec.selected);
+      auto* option = new QRadioButton(Qt8(row.caption), container);
+      option->setChecked(row.selected);
       return option;
     }
     case ControlKind::CheckBox: {
-      auto* check = new QCheckBox(Qt8(spec.caption), container);
-      check->setChecked(spec.selected);
+      auto* check = new QCheckBox(Qt8(row.caption), container);
+      check->setChecked(row.selected);
       return check;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(Qt8(spec.caption), container);
+      auto* button = new QPushButton(Qt8(row.caption), container);
       button->setAutoDefault(false);  // Enter and Escape run no command
       return button;
     }
@@ -144,21 +144,21 @@ QWidget* Form8::Make(const ControlSpec& spec, QWidget* container) {
 
 void Form8::BuildTabStops() {
   std::vector<const ControlSpec*> order;
-  for (const ControlSpec& spec : Form8Controls()) {
-    if (spec.tab >= 0) order.push_back(&spec);
+  for (const ControlSpec& row : Form8Controls()) {
+    if (row.tab >= 0) order.push_back(&row);
   }
   std::sort(order.begin(), order.end(), [](const ControlSpec* a, const ControlSpec* b) { return a->tab < b->tab; });
   const ControlSpec* previous = nullptr;
-  for (const ControlSpec* spec : order) {
+  for (const ControlSpec* row : order) {
     // Option buttons of one frame are one stop.
-    bool joins = previous != nullptr && spec->kind == ControlKind::Option && previous->kind == ControlKind::Option &&
-                 spec->container == previous->container;
+    bool joins = previous != nullptr && row->kind == ControlKind::Option && previous->kind == ControlKind::Option &&
+                 row->container == previous->container;
     if (joins) {
-      tab_stops_.back().push_back(Control(spec->name));
+      tab_stops_.back().push_back(Control(row->name));
     } else {
-      tab_stops_.push_back({Control(spec->name)});
+      tab_stops_.push_back({Control(row->name)});
     }
-    previous = spec;
+    previous = row;
   }
 }
 

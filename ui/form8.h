@@ -57,7 +57,7 @@ class Form8 : public QWidget {
  private:
   int Px(int twips) const;
   void Build();
-  QWidget* Make(const ControlSpec& spec, QWidget* container);
+  QWidget* Make(const ControlSpec& row, QWidget* container);
   void BuildTabStops();
   void Load();
   void Wire();

@@ -58,11 +58,11 @@ TEST_F(AccessibilityTest, EveryEntryListAndOptionSaysWhatItHolds) {
 }
 
 TEST_F(AccessibilityTest, NoControlThatTakesTheFocusIsLeftUnnamed) {
-  for (const ControlSpec& spec : Form8Controls()) {
-    if (spec.tab < 0) continue;
-    SCOPED_TRACE(std::string(spec.name));
-    EXPECT_FALSE(spec.accessible_name.empty());
-    EXPECT_EQ(AccessibleText(Widget(spec.name), QAccessible::Name), std::string(spec.accessible_name));
+  for (const ControlSpec& table_row : Form8Controls()) {
+    if (table_row.tab < 0) continue;
+    SCOPED_TRACE(std::string(table_row.name));
+    EXPECT_FALSE(table_row.accessible_name.empty());
+    EXPECT_EQ(AccessibleText(Widget(table_row.name), QAccessible::Name), std::string(table_row.accessible_name));
   }
 }
 

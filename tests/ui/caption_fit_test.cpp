@@ -18,14 +18,14 @@
 
 namespace {
 
-bool HasCaption(const ControlSpec& spec) {
-  switch (spec.kind) {
+bool HasCaption(const ControlSpec& table_row) {
+  switch (table_row.kind) {
     case ControlKind::Label:
     case ControlKind::Option:
     case ControlKind::CheckBox:
     case ControlKind::Button:
     case ControlKind::CaptionedFrame:
-      return !spec.caption.empty();
+      return !table_row.caption.empty();
     default:
       return false;
   }
@@ -33,8 +33,8 @@ bool HasCaption(const ControlSpec& spec) {
 
 std::vector<const ControlSpec*> CaptionedControls() {
   std::vector<const ControlSpec*> rows;
-  for (const ControlSpec& spec : Form8Controls()) {
-    if (HasCaption(spec)) rows.push_back(&spec);
+  for (const ControlSpec& table_row : Form8Controls()) {
+    if (HasCaption(table_row)) rows.push_back(&table_row);
   }
   return rows;
 }
@@ -64,9 +64,9 @@ int NeededWidth(QWidget* control, ControlKind kind) {
 }
 
 // Fails the test when the control's caption does not fit it.
-void ExpectCaptionFits(QWidget* control, const ControlSpec& spec) {
+void ExpectCaptionFits(QWidget* control, const ControlSpec& table_row) {
   std::string face = QFontInfo(control->font()).family().toStdString();
-  if (spec.kind == ControlKind::CaptionedFrame) {
+  if (table_row.kind == ControlKind::CaptionedFrame) {
     auto* frame = static_cast<QGroupBox*>(control);
     QStyleOptionGroupBox option;
     option.initFrom(frame);
@@ -81,9 +81,9 @@ void ExpectCaptionFits(QWidget* control, const ControlSpec& spec) {
     EXPECT_LE(label.right(), frame->width() - 1) << "the title runs past the frame in " << face;
     return;
   }
-  EXPECT_LE(NeededWidth(control, spec.kind), control->contentsRect().width())
-      << "caption \"" << std::string(spec.caption) << "\" is clipped in " << face;
-  if (spec.kind == ControlKind::Label) {
+  EXPECT_LE(NeededWidth(control, table_row.kind), control->contentsRect().width())
+      << "caption \"" << std::string(table_row.caption) << "\" is clipped in " << face;
+  if (table_row.kind == ControlKind::Label) {
     EXPECT_LE(QFontMetrics(control->font()).height(), control->height()) << "caption cut at the foot in " << face;
   }
 }
@@ -91,10 +91,10 @@ void ExpectCaptionFits(QWidget* control, const ControlSpec& spec) {
 class CaptionFit : public Form8Fixture, public testing::WithParamInterface<const ControlSpec*> {};
 
 TEST_P(CaptionFit, CaptionIsNotClipped) {
-  const ControlSpec& spec = *GetParam();
-  QWidget* control = Widget(spec.name);
+  const ControlSpec& table_row = *GetParam();
+  QWidget* control = Widget(table_row.name);
   ASSERT_NE(control, nullptr);
-  ExpectCaptionFits(control, spec);
+  ExpectCaptionFits(control, table_row);
 }
 
 TEST_P(CaptionFit, CaptionIsInTheWindowFace) {
@@ -117,13 +117,13 @@ TEST_P(CaptionFitInStandIn, EveryCaptionFits) {
   QFont font(face);
   font.setPointSizeF(WindowFont().pointSizeF());
   ASSERT_EQ(QFontInfo(font).family(), face);
-  for (const ControlSpec* spec : CaptionedControls()) {
-    SCOPED_TRACE(std::string(spec->name));
-    QWidget* control = Widget(spec->name);
+  for (const ControlSpec* table_row : CaptionedControls()) {
+    SCOPED_TRACE(std::string(table_row->name));
+    QWidget* control = Widget(table_row->name);
     ASSERT_NE(control, nullptr);
     control->setFont(font);
     FitCaption(control);
-    ExpectCaptionFits(control, *spec);
+    ExpectCaptionFits(control, *table_row);
   }
 }
 

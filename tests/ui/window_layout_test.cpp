@@ -28,33 +28,33 @@ QString CaptionOf(QWidget* w) {
 
 TEST_F(WindowLayoutTest, EveryControlStandsWhereItsRowPutsIt) {
   double dpi = form->screen()->logicalDotsPerInchY();
-  for (const ControlSpec& spec : Form8Controls()) {
-    if (spec.kind == ControlKind::Line) continue;
-    SCOPED_TRACE(std::string(spec.name));
-    QWidget* w = Widget(spec.name);
+  for (const ControlSpec& row : Form8Controls()) {
+    if (row.kind == ControlKind::Line) continue;
+    SCOPED_TRACE(std::string(row.name));
+    QWidget* w = Widget(row.name);
     ASSERT_NE(w, nullptr);
-    QString container = spec.container.empty() ? QStringLiteral("Form8") : Q(spec.container);
+    QString container = row.container.empty() ? QStringLiteral("Form8") : Q(row.container);
     EXPECT_EQ(w->parentWidget()->objectName(), container);
-    EXPECT_EQ(w->geometry(), QRect(TwipsToPixels(spec.left, dpi), TwipsToPixels(spec.top, dpi),
-                                   TwipsToPixels(spec.width, dpi), TwipsToPixels(spec.height, dpi)));
-    EXPECT_EQ(w->toolTip(), Q(spec.tooltip));
-    EXPECT_EQ(CaptionOf(w), Q(spec.caption));
+    EXPECT_EQ(w->geometry(), QRect(TwipsToPixels(row.left, dpi), TwipsToPixels(row.top, dpi),
+                                   TwipsToPixels(row.width, dpi), TwipsToPixels(row.height, dpi)));
+    EXPECT_EQ(w->toolTip(), Q(row.tooltip));
+    EXPECT_EQ(CaptionOf(w), Q(row.caption));
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
-      EXPECT_EQ(box->maxLength(), spec.max_length > 0 ? spec.max_length : 32767);
+      EXPECT_EQ(box->maxLength(), row.max_length > 0 ? row.max_length : 32767);
     }
     if (auto* list = qobject_cast<QComboBox*>(w)) {
-      ASSERT_EQ(list->count(), static_cast<int>(spec.items.size()));
-      for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->itemText(i), Q(spec.items[static_cast<std::size_t>(i)]));
+      ASSERT_EQ(list->count(), static_cast<int>(row.items.size()));
+      for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->itemText(i), Q(row.items[static_cast<std::size_t>(i)]));
       EXPECT_FALSE(list->isEditable());
     }
-    EXPECT_EQ(w->focusPolicy() != Qt::NoFocus, spec.tab >= 0);
+    EXPECT_EQ(w->focusPolicy() != Qt::NoFocus, row.tab >= 0);
   }
 }
 
 TEST_F(WindowLayoutTest, EveryEntryBoxHasExactlyOneRule) {
   std::set<std::string> boxes;
-  for (const ControlSpec& spec : Form8Controls()) {
-    if (spec.kind == ControlKind::TextBox) boxes.insert(std::string(spec.name));
+  for (const ControlSpec& row : Form8Controls()) {
+    if (row.kind == ControlKind::TextBox) boxes.insert(std::string(row.name));
   }
   std::multiset<std::string> ruled;
   for (const FieldRule& rule : FieldRules()) ruled.insert(std::string(rule.field));
@@ -114,10 +114,10 @@ TEST_F(WindowLayoutTest, IconIsA32By32PictureOfSixteenColoursWithARedArcOnTop) {
 // A caption wider than its control would be cut off or hidden under the
 // control beside it.
 TEST_F(WindowLayoutTest, EveryCaptionFitsItsControl) {
-  for (const ControlSpec& spec : Form8Controls()) {
-    if (spec.caption.empty()) continue;
-    QWidget* w = Widget(spec.name);
-    SCOPED_TRACE(std::string(spec.name));
+  for (const ControlSpec& row : Form8Controls()) {
+    if (row.caption.empty()) continue;
+    QWidget* w = Widget(row.name);
+    SCOPED_TRACE(std::string(row.name));
     QString text = CaptionOf(w).remove(QLatin1Char('&'));
     int width = w->fontMetrics().horizontalAdvance(text);
     if (qobject_cast<QLabel*>(w) != nullptr) {
