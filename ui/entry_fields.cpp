@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -119,12 +120,29 @@ bool EntryFields::FilterKey(const Box& box, QEvent* event) {
   return true;  // the character is discarded
 }
 
+// Text composed through an input method or a compose key is typed too: each
+// character meets the filter in turn, and one refusal drops the whole piece.
+bool EntryFields::FilterComposed(const Box& box, QEvent* event) {
+  const QString composed = static_cast<QInputMethodEvent*>(event)->commitString();
+  std::string text = Utf8(box.edit->text());
+  for (QChar c : composed) {
+    if (!LetsThrough(*box.rule, c.unicode(), text, dms_->isChecked())) {
+      feedback_.Beep();
+      return true;
+    }
+    text += Utf8(QString(c));
+  }
+  return false;
+}
+
 bool EntryFields::eventFilter(QObject* watched, QEvent* event) {
   const Box* box = BoxOf(watched);
   if (box == nullptr) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress:
       return FilterKey(*box, event);
+    case QEvent::InputMethod:
+      return FilterComposed(*box, event);
     case QEvent::FocusIn: {
       Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) box->edit->selectAll();

@@ -40,6 +40,7 @@ class EntryFields : public QObject {
   FieldReading Reading(const Box& box, const std::string& text) const;
   void Changed(const Box& box);
   bool FilterKey(const Box& box, QEvent* event);
+  bool FilterComposed(const Box& box, QEvent* event);
 
   std::vector<Box> boxes_;
   QAbstractButton* dms_;

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 
 #include "tests/ui/form8_fixture.h"
 #include "ui/back_colour.h"
@@ -166,6 +167,24 @@ TEST_F(PasteTest, TheProgramSettingATextRunsTheRangeTest) {
   EXPECT_EQ(feedback.messages, 1);
   Box("txtHsDeg")->setText(QString());
   EXPECT_FALSE(Red(Box("txtHsDeg")));
+}
+
+using ComposedTextTest = Form8Fixture;
+
+// Characters that arrive through an input method are typed characters too.
+TEST_F(ComposedTextTest, InputMethodTextMeetsTheKeyFilter) {
+  QLineEdit* box = Box("txtDecDeg");
+  box->setFocus(Qt::TabFocusReason);
+  QInputMethodEvent refused;
+  refused.setCommitString(QStringLiteral("1."));
+  QCoreApplication::sendEvent(box, &refused);
+  EXPECT_EQ(box->text(), "");
+  EXPECT_EQ(feedback.beeps, 1);
+  QInputMethodEvent digits;
+  digits.setCommitString(QStringLiteral("12"));
+  QCoreApplication::sendEvent(box, &digits);
+  EXPECT_EQ(box->text(), "12");
+  EXPECT_EQ(feedback.beeps, 1);
 }
 
 using LatitudeRuleTest = Form8Fixture;
