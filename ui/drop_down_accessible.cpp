@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWindow>
 
 namespace {
 
@@ -59,13 +62,23 @@ QStringList DropDownAccessible::actionNames() const {
 }
 
 void DropDownAccessible::doAction(const QString& action) {
-  if (action == QAccessibleActionInterface::showMenuAction() || action == QAccessibleActionInterface::pressAction()) {
-    if (List()->view() != nullptr && List()->view()->isVisible()) {
-      List()->hidePopup();
-    } else {
-      List()->showPopup();
-    }
+  if (action != QAccessibleActionInterface::showMenuAction() && action != QAccessibleActionInterface::pressAction())
+    return;
+  if (List()->view() != nullptr && List()->view()->isVisible()) {
+    List()->hidePopup();
+    return;
   }
+  // Opened the way a click opens it, through the window's own surface, so
+  // that a box whose value holds the focus holds it against this as well.
+  QWidget* window = List()->window();
+  QWindow* surface = window->windowHandle();
+  if (surface == nullptr) return;
+  QPointF at = List()->mapTo(window, List()->rect().center());
+  QPointF global = List()->mapToGlobal(List()->rect().center());
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(surface, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(surface, &release);
 }
 
 void InstallDropDownAccessible() {

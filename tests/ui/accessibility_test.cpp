@@ -1,6 +1,7 @@
 // What a screen reader learns from the main window: what each entry holds,
 // and the worked sight in the output area.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QComboBox>
@@ -88,6 +89,23 @@ TEST_F(AccessibilityTest, DropDownListsGiveTheShownItemAsValueAndTheirItemsAsChi
   form->ControlAs<QComboBox>("cboDec")->setCurrentIndex(1);
   EXPECT_EQ(AccessibleText(Widget("cboDec"), QAccessible::Value), "S");
   EXPECT_EQ(AccessibleText(Widget("cboDec"), QAccessible::Name), "Declination, name");
+}
+
+// A screen reader opening a list is a click on it: a box that holds the focus
+// holds it against that too, and once corrected lets the list open.
+TEST_F(AccessibilityTest, OpeningAListGivesWayToAHeldBox) {
+  auto* list = form->ControlAs<QComboBox>("cboDec");
+  QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(list)->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  Enter("txtHsDeg", "146");
+  actions->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_FALSE(list->view()->isVisible());
+  EXPECT_EQ(Focused(), "txtHsDeg");
+  Type("\b");
+  actions->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_TRUE(list->view()->isVisible());
+  actions->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_FALSE(list->view()->isVisible());
 }
 
 class OutputAreaAccessibility : public Form8Fixture {
