@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QScreen>
 #include <algorithm>
 
@@ -124,6 +125,12 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
     case ControlKind::Option: {
       auto* option = new QRadioButton(Qt8(row.caption), container);
       option->setChecked(row.selected);
+      // Some option buttons are lower than the style's own circle; a circle
+      // one pixel lower than the button is drawn whole instead of cut off.
+      int room = Px(row.height) - 1;
+      if (room < option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option)) {
+        option->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(room));
+      }
       return option;
     }
     case ControlKind::CheckBox: {

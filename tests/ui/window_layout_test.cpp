@@ -159,3 +159,22 @@ TEST_F(WindowLayoutTest, TheWorkedSightIsStillThereAfterMinimisingAndRestoring) 
 }
 
 }  // namespace
+
+namespace {
+
+// An option button lower than the style's circle would show it cut off.
+TEST_F(WindowLayoutTest, EveryOptionCircleIsDrawnWhole) {
+  for (const ControlSpec& row : Form8Controls()) {
+    if (row.kind != ControlKind::Option) continue;
+    SCOPED_TRACE(std::string(row.name));
+    auto* option = form->ControlAs<QRadioButton>(row.name);
+    ASSERT_NE(option, nullptr);
+    QStyleOptionButton style_option;
+    style_option.initFrom(option);
+    QRect circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style_option, option);
+    EXPECT_GE(circle.top(), 0);
+    EXPECT_LE(circle.bottom(), option->height() - 1);
+  }
+}
+
+}  // namespace
