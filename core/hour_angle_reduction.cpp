@@ -29,13 +29,6 @@ bool SplitAngle(double angle, bool round_to_table, std::int16_t& degrees, double
   return true;
 }
 
-// Where the half-sum formula has no positive log argument, the observed
-// altitude lies above what the Sun reaches here; exactly on the meridian the
-// remainder is zero and the hour angle is nil.
-ReductionFault UnreachableAltitude(double remainder) {
-  return remainder == 0.0 ? ReductionFault::AltitudeOnMeridian : ReductionFault::AltitudeAboveReach;
-}
-
 }  // namespace
 
 ReductionFault HourAngleReduction(const SightInputs& in, SightWork& w) {
@@ -66,7 +59,9 @@ ReductionFault HourAngleReduction(const SightInputs& in, SightWork& w) {
     return ReductionFault::AltitudeOnMeridian;
 
   double sin_r = std::sin(Radians(w.Remainder, w.Pi));
-  if (!(sin_r > 0)) return UnreachableAltitude(w.Remainder);
+  // Past the meridian test, a log argument that is not positive means the
+  // observed altitude lies above what the Sun reaches here.
+  if (!(sin_r > 0)) return ReductionFault::AltitudeAboveReach;
   w.LogSinR = TabularLog(+1, sin_r);
   double sin_p = std::sin(Radians(w.PolarDist, w.Pi));
   if (!(sin_p > 0)) return ReductionFault::DeclinationBeyondPole;

@@ -117,8 +117,7 @@ DecimalDigits SignificantDigits(double magnitude, int significant) {
   // where the value may lie a hair below the half; then the exact expansion
   // (at most 767 significant digits for a double) settles it.
   constexpr int kGuard = 8;
-  int count = ScientificDigits(magnitude, significant - 1 + kGuard, digits, 24, exponent);
-  (void)count;
+  ScientificDigits(magnitude, significant - 1 + kGuard, digits, 24, exponent);
   bool round_up = digits[significant] >= '5';
   bool ambiguous = digits[significant] == '5';
   for (int i = significant + 1; ambiguous && i < significant + kGuard; ++i) ambiguous = digits[i] == '0';
