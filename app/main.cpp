@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "ui/application_title.h"
-#include "ui/form8.h"
+#include "ui/window/application_title.h"
+#include "ui/window/form8.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -10,8 +10,8 @@
 #include <QWindow>
 #include <memory>
 
-#include "ui/form8.h"
-#include "ui/window_feedback.h"
+#include "ui/window/form8.h"
+#include "ui/window/window_feedback.h"
 
 namespace {
 

@@ -104,3 +104,9 @@ std::string_view CharacterSlice(std::string_view text, int start, int count) {
   for (int i = 0; i < count && pos < text.size(); ++i) skip_character();
   return text.substr(begin, pos - begin);
 }
+
+int ColumnCount(std::string_view text) {
+  int columns = 0;
+  for (char c : text) columns += !IsContinuationByte(c);
+  return columns;
+}

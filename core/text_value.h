@@ -17,3 +17,6 @@ double RoundHalfUp(double x, double k);
 // Characters start to start + count - 1 of a UTF-8 text, counted from 0 in
 // characters, not bytes; a piece beyond the end is short or empty.
 std::string_view CharacterSlice(std::string_view text, int start, int count);
+
+// Number of characters of a UTF-8 text: on the print surface, its columns.
+int ColumnCount(std::string_view text);

@@ -2,13 +2,6 @@
 
 #include "output/number_format.h"
 
-int ColumnCount(std::string_view text) {
-  // Every byte but a UTF-8 continuation byte starts a character.
-  int columns = 0;
-  for (char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return columns;
-}
-
 PrintSurface::PrintSurface() { Clear(); }
 
 void PrintSurface::Clear() {

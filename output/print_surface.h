@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text_value.h"  // ColumnCount
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +57,3 @@ class PrintSurface {
   int top_ = 0;
   std::string font_name_;
 };
-
-// Number of characters (columns) of a UTF-8 text.
-int ColumnCount(std::string_view text);

@@ -15,8 +15,8 @@
 
 #include "core/text_value.h"
 #include "tests/ui/feedback_recorder.h"
-#include "ui/form1.h"
-#include "ui/form8.h"
+#include "ui/help/form1.h"
+#include "ui/window/form8.h"
 
 namespace {
 

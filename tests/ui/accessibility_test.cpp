@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/control_table.h"
+#include "ui/window/control_table.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/caption_fit.h"
-#include "ui/control_table.h"
-#include "ui/window_fonts.h"
+#include "ui/window/caption_fit.h"
+#include "ui/window/control_table.h"
+#include "ui/window/window_fonts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window_feedback.h"
+#include "ui/window/window_feedback.h"
 
 // Counts the beeps and "Out of Range" messages instead of sounding and
 // showing them.

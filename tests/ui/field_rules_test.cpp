@@ -3,8 +3,8 @@
 #include <QInputMethodEvent>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/back_colour.h"
-#include "ui/field_rule.h"
+#include "ui/entry/back_colour.h"
+#include "core/field_rule.h"
 
 namespace {
 

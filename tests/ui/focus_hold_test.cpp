@@ -2,7 +2,7 @@
 #include <QPushButton>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/form1.h"
+#include "ui/help/form1.h"
 
 namespace {
 

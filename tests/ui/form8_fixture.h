@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "tests/ui/feedback_recorder.h"
-#include "ui/form8.h"
+#include "ui/window/form8.h"
 
 // A shown, active main window whose beeps and messages are recorded.
 class Form8Fixture : public testing::Test {

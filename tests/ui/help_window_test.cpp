@@ -3,9 +3,9 @@
 #include <QTimer>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/form1.h"
-#include "ui/help_text.h"
-#include "ui/twips.h"
+#include "ui/help/form1.h"
+#include "ui/help/help_text.h"
+#include "ui/window/twips.h"
 
 namespace {
 

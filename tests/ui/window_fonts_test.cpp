@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "ui/window_fonts.h"
+#include "ui/window/window_fonts.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <set>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/control_table.h"
-#include "ui/field_rule.h"
-#include "ui/twips.h"
+#include "ui/window/control_table.h"
+#include "core/field_rule.h"
+#include "ui/window/twips.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/worked_sight_view.h"
+#include "ui/output/worked_sight_view.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/back_colour.h"
+#include "ui/entry/back_colour.h"
 
 #include <QApplication>
 #include <QPalette>

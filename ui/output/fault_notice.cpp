@@ -1,4 +1,4 @@
-#include "ui/fault_notice.h"
+#include "ui/output/fault_notice.h"
 
 #include <string>
 #include <string_view>

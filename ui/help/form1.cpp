@@ -1,10 +1,10 @@
-#include "ui/form1.h"
+#include "ui/help/form1.h"
 
 #include <QPlainTextEdit>
 #include <QScreen>
 
-#include "ui/help_text.h"
-#include "ui/twips.h"
+#include "ui/help/help_text.h"
+#include "ui/window/twips.h"
 
 namespace {
 

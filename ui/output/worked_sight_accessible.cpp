@@ -1,6 +1,6 @@
-#include "ui/worked_sight_accessible.h"
+#include "ui/output/worked_sight_accessible.h"
 
-#include "ui/worked_sight_view.h"
+#include "ui/output/worked_sight_view.h"
 
 namespace {
 

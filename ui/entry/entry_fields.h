@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/field_rule.h"
+#include "core/field_rule.h"
 
 class QLineEdit;
 class QAbstractButton;

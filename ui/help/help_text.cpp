@@ -1,4 +1,4 @@
-#include "ui/help_text.h"
+#include "ui/help/help_text.h"
 
 const std::string_view kHelpText =
     "This program calculates longitude using a time sight of the lower simb of the Sun.  It is not set up for use "

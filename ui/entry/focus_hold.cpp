@@ -1,4 +1,4 @@
-#include "ui/focus_hold.h"
+#include "ui/entry/focus_hold.h"
 
 #include <QEvent>
 #include <QMouseEvent>

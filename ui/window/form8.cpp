@@ -1,4 +1,4 @@
-#include "ui/form8.h"
+#include "ui/window/form8.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -16,17 +16,17 @@
 
 #include "core/reduction.h"
 #include "output/worked_sight.h"
-#include "ui/caption_fit.h"
-#include "ui/control_table.h"
-#include "ui/dialog_feedback.h"
-#include "ui/drop_down_accessible.h"
-#include "ui/entry_fields.h"
-#include "ui/fault_notice.h"
-#include "ui/focus_hold.h"
-#include "ui/form1.h"
-#include "ui/window_fonts.h"
-#include "ui/twips.h"
-#include "ui/worked_sight_view.h"
+#include "ui/window/caption_fit.h"
+#include "ui/window/control_table.h"
+#include "ui/window/dialog_feedback.h"
+#include "ui/window/drop_down_accessible.h"
+#include "ui/entry/entry_fields.h"
+#include "ui/output/fault_notice.h"
+#include "ui/entry/focus_hold.h"
+#include "ui/help/form1.h"
+#include "ui/window/window_fonts.h"
+#include "ui/window/twips.h"
+#include "ui/output/worked_sight_view.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ Form8::Form8(WindowFeedback* feedback)
   dpi_ = screen()->logicalDotsPerInchY();
   setObjectName(QStringLiteral("Form8"));
   setWindowTitle(QString::fromUtf8(kForm8Caption));
-  setWindowIcon(QIcon(QStringLiteral(":/ui/resources/timesight.xpm")));
+  setWindowIcon(QIcon(QStringLiteral(":/ui/window/resources/timesight.xpm")));
   setFont(WindowFont());
   // The window, its labels, frames and options share the system's window
   // background; painting is the window's own.

@@ -1,9 +1,8 @@
-#include "ui/field_rule.h"
+#include "core/field_rule.h"
 
 #include <array>
 
 #include "core/text_value.h"
-#include "output/print_surface.h"
 
 namespace {
 
@@ -35,27 +34,29 @@ bool FormatMinutesOutOfRange(const FieldReading& r) {
   return (!r.dms && Value(r) > 59.9) || (r.dms && Value(r) > 59.0);
 }
 
-// A value equal to its limit is in range.
-template <double kLimit>
-bool Above(const FieldReading& r) {
-  return Value(r) > kLimit;
+// A value equal to its limit is in range. The limit is written in tenths,
+// since clang 14 takes no double as a template parameter; 599 / 10.0 is the
+// double nearest 59.9, the same as the literal.
+template <int kTenths>
+bool AboveTenths(const FieldReading& r) {
+  return Value(r) > kTenths / 10.0;
 }
 
 // clang-format off
 const FieldRule kRules[] = {
   {"txtTime",   DecimalPoint::Refused,        TimeOutOfRange,          TimeHoldsFocus},
-  {"txtDecDeg", DecimalPoint::Refused,        Above<23.0>,               Above<23.0>},
-  {"txtDecMin", DecimalPoint::AtMostOne,      Above<59.9>,            Above<59.9>},
-  {"txtLDeg",   DecimalPoint::Refused,        LatitudeOutOfRange,      Above<90.0>, "txtLMin"},
-  {"txtLMin",   DecimalPoint::AtMostOne,      Above<59.9>,            Above<59.9>},
-  {"txtEqTMin", DecimalPoint::Refused,        Above<16.0>,               nullptr},
-  {"txtEqTSec", DecimalPoint::Refused,        Above<59.0>,               nullptr},
-  {"txtHsDeg",  DecimalPoint::Refused,        Above<145.0>,              Above<145.0>},
+  {"txtDecDeg", DecimalPoint::Refused,        AboveTenths<230>,        AboveTenths<230>},
+  {"txtDecMin", DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
+  {"txtLDeg",   DecimalPoint::Refused,        LatitudeOutOfRange,      AboveTenths<900>,        "txtLMin"},
+  {"txtLMin",   DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
+  {"txtEqTMin", DecimalPoint::Refused,        AboveTenths<160>,        nullptr},
+  {"txtEqTSec", DecimalPoint::Refused,        AboveTenths<590>,        nullptr},
+  {"txtHsDeg",  DecimalPoint::Refused,        AboveTenths<1450>,       AboveTenths<1450>},
   {"txtHsMin",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
-  {"txtHsSec",  DecimalPoint::Refused,        Above<59.0>,               Above<59.0>},
-  {"txtIEdeg",  DecimalPoint::Refused,        Above<9.0>,                Above<9.0>},
+  {"txtHsSec",  DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
+  {"txtIEdeg",  DecimalPoint::Refused,        AboveTenths<90>,         AboveTenths<90>},
   {"txtIEmin",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
-  {"txtIESec",  DecimalPoint::Refused,        Above<59.0>,               Above<59.0>},
+  {"txtIESec",  DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
 };
 // clang-format on
 

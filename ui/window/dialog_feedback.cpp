@@ -1,9 +1,9 @@
-#include "ui/dialog_feedback.h"
+#include "ui/window/dialog_feedback.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "ui/application_title.h"
+#include "ui/window/application_title.h"
 
 void DialogFeedback::Beep() { QApplication::beep(); }
 

@@ -1,4 +1,4 @@
-#include "ui/entry_fields.h"
+#include "ui/entry/entry_fields.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/text_value.h"
-#include "ui/back_colour.h"
-#include "ui/window_feedback.h"
+#include "ui/entry/back_colour.h"
+#include "ui/window/window_feedback.h"
 
 namespace {
 

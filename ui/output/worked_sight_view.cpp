@@ -1,4 +1,4 @@
-#include "ui/worked_sight_view.h"
+#include "ui/output/worked_sight_view.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "output/print_surface.h"
-#include "ui/twips.h"
-#include "ui/window_fonts.h"
-#include "ui/worked_sight_accessible.h"
+#include "ui/window/twips.h"
+#include "ui/window/window_fonts.h"
+#include "ui/output/worked_sight_accessible.h"
 
 WorkedSightView::WorkedSightView(const PrintSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
   InstallWorkedSightAccessible();
