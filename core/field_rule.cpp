@@ -44,25 +44,30 @@ bool AboveTenths(const FieldReading& r) {
 
 // clang-format off
 const FieldRule kRules[] = {
-  {"txtTime",   DecimalPoint::Refused,        TimeOutOfRange,          TimeHoldsFocus},
-  {"txtDecDeg", DecimalPoint::Refused,        AboveTenths<230>,        AboveTenths<230>},
-  {"txtDecMin", DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
-  {"txtLDeg",   DecimalPoint::Refused,        LatitudeOutOfRange,      AboveTenths<900>,        "txtLMin"},
-  {"txtLMin",   DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
-  {"txtEqTMin", DecimalPoint::Refused,        AboveTenths<160>,        nullptr},
-  {"txtEqTSec", DecimalPoint::Refused,        AboveTenths<590>,        nullptr},
-  {"txtHsDeg",  DecimalPoint::Refused,        AboveTenths<1450>,       AboveTenths<1450>},
-  {"txtHsMin",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
-  {"txtHsSec",  DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
-  {"txtIEdeg",  DecimalPoint::Refused,        AboveTenths<90>,         AboveTenths<90>},
-  {"txtIEmin",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
-  {"txtIESec",  DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
+  {"txtTime",   "GMT",                       "000000 to 235959",  {},         DecimalPoint::Refused,        TimeOutOfRange,          TimeHoldsFocus},
+  {"txtDecDeg", "Declination, degrees",      "0 to 23",           {},         DecimalPoint::Refused,        AboveTenths<230>,        AboveTenths<230>},
+  {"txtDecMin", "Declination, minutes",      "0 to 59.9",         {},         DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
+  {"txtLDeg",   "Latitude, degrees",         "0 to 90",           {},         DecimalPoint::Refused,        LatitudeOutOfRange,      AboveTenths<900>,        "txtLMin"},
+  {"txtLMin",   "Latitude, minutes",         "0 to 59.9",         {},         DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
+  {"txtEqTMin", "Equation of time, minutes", "0 to 16",           {},         DecimalPoint::Refused,        AboveTenths<160>,        nullptr},
+  {"txtEqTSec", "Equation of time, seconds", "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        nullptr},
+  {"txtHsDeg",  "Sextant altitude, degrees", "0 to 145",          {},         DecimalPoint::Refused,        AboveTenths<1450>,       AboveTenths<1450>},
+  {"txtHsMin",  "Sextant altitude, minutes", "0 to 59.9",         "0 to 59",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
+  {"txtHsSec",  "Sextant altitude, seconds", "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
+  {"txtIEdeg",  "Index error, degrees",      "0 to 9",            {},         DecimalPoint::Refused,        AboveTenths<90>,         AboveTenths<90>},
+  {"txtIEmin",  "Index error, minutes",      "0 to 59.9",         "0 to 59",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
+  {"txtIESec",  "Index error, seconds",      "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
 };
 // clang-format on
 
 }  // namespace
 
 std::span<const FieldRule> FieldRules() { return kRules; }
+
+std::string RangeText(const FieldRule& rule, bool dms) {
+  std::string_view range = dms && !rule.range_dms.empty() ? rule.range_dms : rule.range;
+  return std::string(rule.quantity) + ": " + std::string(range);
+}
 
 const FieldRule* FindFieldRule(std::string_view field) {
   for (const FieldRule& rule : kRules) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 // What a box's rules read: its own text, the angle format, and for the
@@ -24,7 +25,12 @@ enum class DecimalPoint {
 // backspace through, tests its range after every change and selects its whole
 // text when the focus arrives.
 struct FieldRule {
-  std::string_view field;  // object name of the box
+  std::string_view field;     // object name of the box
+  std::string_view quantity;  // what the box holds, in the navigator's words
+  // The range the box takes, as a navigator reads it; `range_dms` where the
+  // "DMS" format has another (empty: the same).
+  std::string_view range;
+  std::string_view range_dms;
   DecimalPoint point;
   FieldTest out_of_range;  // marks the box red and tells the navigator
   FieldTest holds_focus;   // keeps the focus in the box; nullptr: never
@@ -34,6 +40,9 @@ struct FieldRule {
 };
 
 std::span<const FieldRule> FieldRules();
+// "Declination, degrees: 0 to 23": what the box holds and the range it takes
+// in the given format.
+std::string RangeText(const FieldRule& rule, bool dms);
 const FieldRule* FindFieldRule(std::string_view field);
 
 // The key filter: whether the typed character (a UTF-16 code; 8 is
