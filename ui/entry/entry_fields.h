@@ -8,6 +8,7 @@
 #include "core/field_rule.h"
 
 class QLineEdit;
+class QString;
 class QAbstractButton;
 class QWidget;
 class WindowFeedback;
@@ -16,6 +17,10 @@ class WindowFeedback;
 // filter with its beep, the range test after every change of the text (typed,
 // pasted or set by the program), select-all when the focus arrives, the
 // latitude rule, and the leave check the window asks before the focus moves.
+// Text that arrives whole, by paste (keys, context menu, middle button), by
+// drop or by input method, meets the key filter character by character; a
+// drop is a paste where the text falls, refused while another box holds the
+// focus.
 class EntryFields : public QObject {
  public:
   using Lookup = std::function<QWidget*(std::string_view name)>;
@@ -41,6 +46,11 @@ class EntryFields : public QObject {
   void Changed(const Box& box);
   bool FilterKey(const Box& box, QEvent* event);
   bool FilterComposed(const Box& box, QEvent* event);
+  void InsertArriving(const Box& box, const QString& incoming);
+  bool ShowContextMenu(const Box& box, QEvent* event);
+  bool FilterMiddleClick(const Box& box, QEvent* event);
+  bool FilterDrop(const Box& box, QEvent* event);
+  bool DropRefused(const Box& box) const;
 
   std::vector<Box> boxes_;
   QAbstractButton* dms_;
