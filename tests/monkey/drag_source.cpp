@@ -1,0 +1,43 @@
+// The far side of a real drag and drop, for the tests on Xvfb: a small window
+// that drags the text of its command line when pressed, prints the action
+// the target chose ("copy", "move" or "none") and ends, 0 if it was dropped.
+#include <QApplication>
+#include <QDrag>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <cstdio>
+
+namespace {
+
+class DragSource : public QLabel {
+ public:
+  explicit DragSource(const QString& text) : QLabel(text), text_(text) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override {
+    auto* drag = new QDrag(this);
+    auto* mime = new QMimeData;
+    mime->setText(text_);
+    drag->setMimeData(mime);
+    Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    const char* said = action == Qt::CopyAction ? "copy" : action == Qt::MoveAction ? "move" : "none";
+    std::printf("%s\n", said);
+    std::fflush(stdout);
+    QApplication::exit(action == Qt::IgnoreAction ? 1 : 0);
+  }
+
+ private:
+  QString text_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  DragSource source(argc > 1 ? QString::fromUtf8(argv[1]) : QString());
+  source.setWindowTitle(QStringLiteral("timesight drag source"));
+  source.setGeometry(800, 650, 160, 60);
+  source.show();
+  return app.exec();
+}

@@ -1,0 +1,115 @@
+#include "tests/monkey/x_input.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+
+namespace x_input {
+namespace {
+
+constexpr int kTimeoutMs = 10000;
+
+// The window keeps answering while the other program runs: a paste asks it
+// for the clipboard, a drag talks to it all the way.
+bool RunToEnd(QProcess& process) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!process.waitForFinished(5)) {
+    QApplication::processEvents();
+    if (process.state() == QProcess::NotRunning) break;
+    if (clock.elapsed() > kTimeoutMs) {
+      process.kill();
+      process.waitForFinished();
+      return false;
+    }
+  }
+  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool Run(const QString& program, const QStringList& args, const QByteArray& input = {}) {
+  QProcess process;
+  // xclip stays behind to serve the selection; it must not hold our pipes.
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start(program, args);
+  if (!process.waitForStarted()) return false;
+  if (!input.isNull()) process.write(input);
+  process.closeWriteChannel();
+  return RunToEnd(process);
+}
+
+// Everything the server made of the other program's input has reached the
+// window and been handled.
+void Settle() {
+  QGuiApplication::sync();
+  QApplication::processEvents();
+}
+
+bool Xdotool(const QStringList& args) {
+  bool done = Run(QStringLiteral("xdotool"), args);
+  Settle();
+  return done;
+}
+
+}  // namespace
+
+bool Key(const QString& keys) { return Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}); }
+
+bool Type(const QString& text) {
+  return Xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+                  QStringLiteral("2"), QStringLiteral("--"), text});
+}
+
+bool Click(QPoint at, int button) {
+  return Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                  QStringLiteral("click"), QString::number(button)});
+}
+
+bool FocusWindow(unsigned long window) {
+  return Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
+}
+
+bool Offer(const char* selection, const QString& text) {
+  bool done = Run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QString::fromLatin1(selection),
+                                            QStringLiteral("-i")},
+                  text.toUtf8());
+  // The window learns of the new owner from the server.
+  Settle();
+  return done;
+}
+
+bool DragText(const QString& text, QPoint to, bool& dropped) {
+  dropped = false;
+  QProcess source;
+  source.setStandardErrorFile(QProcess::nullDevice());
+  source.start(QStringLiteral(TIMESIGHT_DRAG_SOURCE), {text});
+  if (!source.waitForStarted()) return false;
+  // The source shows its window at a fixed place, away from the main window.
+  bool shown = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                               QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                               QStringLiteral("^timesight drag source$")});
+  if (!shown) {
+    source.kill();
+    source.waitForFinished();
+    return false;
+  }
+  // Press on the source, move in steps so that the target hears of the drag,
+  // and let go over the target.
+  QPoint near = to + QPoint(-6, 0);
+  bool moved = Run(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QStringLiteral("860"), QStringLiteral("680"),
+                    QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                    QStringLiteral("mousemove"), QString::number(near.x()), QString::number(near.y()),
+                    QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove"),
+                    QString::number(to.x()), QString::number(to.y()), QStringLiteral("sleep"),
+                    QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")});
+  bool ended = RunToEnd(source);  // the source ends when its drag is over
+  Settle();
+  QString action = QString::fromUtf8(source.readAllStandardOutput()).trimmed();
+  dropped = action == QStringLiteral("copy");
+  return moved && (ended || source.exitCode() == 1);
+}
+
+}  // namespace x_input
