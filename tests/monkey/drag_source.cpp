@@ -1,11 +1,13 @@
 // The far side of a real drag and drop, for the tests on Xvfb: a small window
-// that drags the text of its command line when pressed, prints the action
-// the target chose ("copy", "move" or "none") and ends, 0 if it was dropped.
+// that drags the text of its command line when pressed and prints the action
+// the target chose ("copy", "move" or "none"). It stays until it is ended,
+// since the target asks for the text only after the drop.
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -24,7 +26,6 @@ class DragSource : public QLabel {
     const char* said = action == Qt::CopyAction ? "copy" : action == Qt::MoveAction ? "move" : "none";
     std::printf("%s\n", said);
     std::fflush(stdout);
-    QApplication::exit(action == Qt::IgnoreAction ? 1 : 0);
   }
 
  private:
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
   source.setWindowTitle(QStringLiteral("timesight drag source"));
   source.setGeometry(800, 650, 160, 60);
   source.show();
+  QTimer::singleShot(30000, &app, &QApplication::quit);  // never left behind
   return app.exec();
 }

@@ -84,6 +84,7 @@ bool DragText(const QString& text, QPoint to, bool& dropped) {
   dropped = false;
   QProcess source;
   source.setStandardErrorFile(QProcess::nullDevice());
+  source.setReadChannel(QProcess::StandardOutput);
   source.start(QStringLiteral(TIMESIGHT_DRAG_SOURCE), {text});
   if (!source.waitForStarted()) return false;
   // The source shows its window at a fixed place, away from the main window.
@@ -105,11 +106,20 @@ bool DragText(const QString& text, QPoint to, bool& dropped) {
                     QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove"),
                     QString::number(to.x()), QString::number(to.y()), QStringLiteral("sleep"),
                     QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")});
-  bool ended = RunToEnd(source);  // the source ends when its drag is over
+  // The source says how the drag ended; the drop reached the window before
+  // that, and the window takes the text from the source while it handles it.
+  QElapsedTimer clock;
+  clock.start();
+  while (!source.canReadLine() && source.state() == QProcess::Running && clock.elapsed() < kTimeoutMs) {
+    source.waitForReadyRead(5);
+    QApplication::processEvents();
+  }
   Settle();
-  QString action = QString::fromUtf8(source.readAllStandardOutput()).trimmed();
+  QString action = QString::fromUtf8(source.readLine()).trimmed();
+  source.terminate();
+  if (!source.waitForFinished(kTimeoutMs)) source.kill();
   dropped = action == QStringLiteral("copy");
-  return moved && (ended || source.exitCode() == 1);
+  return moved && !action.isEmpty();
 }
 
 }  // namespace x_input

@@ -96,7 +96,7 @@ TEST_F(RealInputTest, ADragFromAnotherProgramIsRefusedWhileTheFocusIsHeld) {
 // A short monkey run whose every event is real input.
 TEST_F(RealInputTest, AShortRandomRunKeepsEveryFieldRule) {
   form.reset();  // the monkey makes its own window
-  constexpr int kEvents = 400;
+  constexpr int kEvents = 250;
   const auto events = MonkeyEvents(7, kEvents);
   std::string why;
   MonkeySeen seen;

@@ -186,18 +186,19 @@ bool EntryFields::DropRefused(const Box& box) const {
 
 bool EntryFields::FilterDrop(const Box& box, QEvent* event) {
   auto* drop = static_cast<QDropEvent*>(event);  // entering and moving drags are drops too
-  if (DropRefused(box)) {
+  if (DropRefused(box) || !drop->mimeData()->hasText()) {
     drop->ignore();
     return true;
   }
-  if (event->type() != QEvent::Drop || !drop->mimeData()->hasText()) return false;
+  // The source keeps its text: what arrives is not always what left. The
+  // source learns that while the drag moves, before the drop.
+  drop->setDropAction(Qt::CopyAction);
+  drop->accept();
+  if (event->type() != QEvent::Drop) return true;
   if (box.edit->window()->focusWidget() != box.edit) box.edit->setFocus(Qt::MouseFocusReason);
   box.edit->deselect();
   box.edit->setCursorPosition(box.edit->cursorPositionAt(drop->position().toPoint()));
   InsertArriving(box, drop->mimeData()->text());
-  // The source keeps its text: what arrived is not always what left.
-  drop->setDropAction(Qt::CopyAction);
-  drop->accept();
   return true;
 }
 
