@@ -76,12 +76,18 @@ TEST_F(RealInputTest, ClipboardAndPrimarySelectionMeetTheKeyFilter) {
   EXPECT_EQ(feedback.beeps, 4);
 }
 
-TEST_F(RealInputTest, ADragFromAnotherProgramIsRefusedWhileTheFocusIsHeld) {
+TEST_F(RealInputTest, WhileTheFocusIsHeldNoOtherBoxTakesADragAMenuOrTheMiddleButton) {
   ClickInto("txtTime");
   ASSERT_TRUE(x_input::Type(QStringLiteral("12")));  // a half-made time holds the focus
   bool dropped = true;
   ASSERT_TRUE(x_input::DragText(QStringLiteral("30"), End("txtDecDeg"), dropped));
   EXPECT_FALSE(dropped);
+  EXPECT_EQ(Box("txtDecDeg")->text(), "");
+  EXPECT_EQ(Focus(), "txtTime");
+  ASSERT_TRUE(x_input::Click(Centre("txtDecDeg"), 3));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu whose Paste would edit the other box";
+  ASSERT_TRUE(x_input::Offer("primary", QStringLiteral("30")));
+  ASSERT_TRUE(x_input::Click(Centre("txtDecDeg"), 2));
   EXPECT_EQ(Box("txtDecDeg")->text(), "");
   EXPECT_EQ(Focus(), "txtTime");
 

@@ -150,13 +150,14 @@ bool EntryFields::FilterComposed(const Box& box, QEvent* event) {
 // One beep for the whole piece, however many characters it loses; a piece
 // that keeps nothing leaves the box, and its selection, as they were.
 void EntryFields::InsertArriving(const Box& box, const QString& incoming) {
-  if (incoming.isEmpty()) return;
+  if (incoming.isEmpty() || !Reachable(box)) return;
   ArrivingText arriving = Admit(*box.rule, *box.edit, incoming, dms_->isChecked());
   if (arriving.beep) feedback_.Beep();
   if (!arriving.fits.isEmpty()) box.edit->insert(arriving.fits);
 }
 
 bool EntryFields::ShowContextMenu(const Box& box, QEvent* event) {
+  if (!Reachable(box)) return true;  // its Paste would edit a box the focus cannot reach
   const Box* target = &box;
   QMenu* menu = EntryMenu(box.edit, [this, target] {
     InsertArriving(*target, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
@@ -175,18 +176,19 @@ bool EntryFields::FilterMiddleClick(const Box& box, QEvent* event) {
   return true;
 }
 
-// A drop is typing where the text falls: it may not edit a box that the
-// focus cannot reach, and it takes the focus there, so that the box's leave
-// check then guards what it brought.
-bool EntryFields::DropRefused(const Box& box) const {
-  if (!box.edit->isEnabled()) return true;
+// Text may arrive only in a box that the focus could reach: not in one the
+// latitude rule has shut, nor in any box but the one a leave check holds.
+bool EntryFields::Reachable(const Box& box) const {
+  if (!box.edit->isEnabled()) return false;
   const QWidget* focus = box.edit->window()->focusWidget();
-  return focus != box.edit && HoldsFocus(focus);
+  return focus == box.edit || !HoldsFocus(focus);
 }
 
 bool EntryFields::FilterDrop(const Box& box, QEvent* event) {
   auto* drop = static_cast<QDropEvent*>(event);  // entering and moving drags are drops too
-  if (DropRefused(box) || !drop->mimeData()->hasText()) {
+  // A drop is typing where the text falls, and it takes the focus there, so
+  // that the box's leave check then guards what it brought.
+  if (!Reachable(box) || !drop->mimeData()->hasText()) {
     drop->ignore();
     return true;
   }

@@ -50,7 +50,7 @@ class EntryFields : public QObject {
   bool ShowContextMenu(const Box& box, QEvent* event);
   bool FilterMiddleClick(const Box& box, QEvent* event);
   bool FilterDrop(const Box& box, QEvent* event);
-  bool DropRefused(const Box& box) const;
+  bool Reachable(const Box& box) const;
 
   std::vector<Box> boxes_;
   QAbstractButton* dms_;
