@@ -118,6 +118,16 @@ QWidget* KeyTarget(Form8& form) {
   return focus != nullptr ? focus : &form;
 }
 
+// An entry is a click on the box, clearing it and typing the word.
+std::vector<MonkeyEvent> PartsOfEntry(const MonkeyEvent& entry) {
+  std::vector<MonkeyEvent> parts;
+  for (MonkeyEvent::Kind kind : {MonkeyEvent::Click, MonkeyEvent::Clear, MonkeyEvent::Word}) {
+    parts.push_back(entry);
+    parts.back().kind = kind;
+  }
+  return parts;
+}
+
 QPoint CentreOn(const Form8& form, const QWidget* w) { return w->mapTo(&form, w->rect().center()); }
 
 void PasteSynthetic(Form8& form, const MonkeyEvent& e) {
@@ -193,11 +203,7 @@ void PerformX(Form8& form, const MonkeyEvent& e) {
       x_input::Key(QStringLiteral("BackSpace"));
       break;
     case MonkeyEvent::Entry:
-      for (MonkeyEvent::Kind kind : {MonkeyEvent::Click, MonkeyEvent::Clear, MonkeyEvent::Word}) {
-        MonkeyEvent part = e;
-        part.kind = kind;
-        PerformX(form, part);
-      }
+      for (const MonkeyEvent& part : PartsOfEntry(e)) PerformX(form, part);
       break;
     case MonkeyEvent::Paste: {
       const QString text = QString::fromStdString(e.text);
@@ -286,11 +292,7 @@ void Perform(Form8& form, const MonkeyEvent& e) {
       QTest::keyClick(KeyTarget(form), Qt::Key_Backspace);
       break;
     case MonkeyEvent::Entry:
-      for (MonkeyEvent::Kind kind : {MonkeyEvent::Click, MonkeyEvent::Clear, MonkeyEvent::Word}) {
-        MonkeyEvent part = e;
-        part.kind = kind;
-        Perform(form, part);
-      }
+      for (const MonkeyEvent& part : PartsOfEntry(e)) Perform(form, part);
       break;
     case MonkeyEvent::Paste:
       PasteSynthetic(form, e);
