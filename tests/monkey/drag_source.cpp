@@ -4,6 +4,7 @@
 // since the target asks for the text only after the drop.
 #include <QApplication>
 #include <QDrag>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -22,7 +23,11 @@ class DragSource : public QLabel {
     auto* mime = new QMimeData;
     mime->setText(text_);
     drag->setMimeData(mime);
+    std::printf("dragging\n");  // the pointer may move on
+    std::fflush(stdout);
     Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // The drop has left for the server before the target hears the answer.
+    QGuiApplication::sync();
     const char* said = action == Qt::CopyAction ? "copy" : action == Qt::MoveAction ? "move" : "none";
     std::printf("%s\n", said);
     std::fflush(stdout);

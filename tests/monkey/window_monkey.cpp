@@ -573,7 +573,9 @@ int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeyS
       why = "the focus left " + held + " (text \"" + entries.Text(held) + "\") for " + focus;
     for (std::size_t b = 0; b < std::size(kBoxes) && why.empty(); ++b) {
       why = entries.Malformed(kBoxes[b]);
-      if (held_before && kBoxes[b] != held && entries.Text(kBoxes[b]) != texts[b])
+      // (A hidden seconds box is emptied by a calculation, never by the user.)
+      bool shown = form->Control(kBoxes[b])->isVisible();
+      if (held_before && shown && kBoxes[b] != held && entries.Text(kBoxes[b]) != texts[b])
         why = std::string(kBoxes[b]) + " changed to \"" + entries.Text(kBoxes[b]) + "\" while " + held +
               " held the focus";
     }

@@ -1,6 +1,7 @@
 #include "tests/monkey/x_input.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -75,9 +76,10 @@ bool Offer(const char* selection, const QString& text) {
   bool done = Run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QString::fromLatin1(selection),
                                             QStringLiteral("-i")},
                   text.toUtf8());
-  // The window learns of the new owner from the server.
-  Settle();
-  return done;
+  // xclip takes the selection in a child of its own after it ends; the
+  // window reads the text once the new owner serves it.
+  QClipboard::Mode mode = qstrcmp(selection, "primary") == 0 ? QClipboard::Selection : QClipboard::Clipboard;
+  return done && QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text(mode) == text; }, kTimeoutMs);
 }
 
 bool DragText(const QString& text, QPoint to, bool& dropped) {
@@ -96,26 +98,33 @@ bool DragText(const QString& text, QPoint to, bool& dropped) {
     source.waitForFinished();
     return false;
   }
-  // Press on the source, move in steps so that the target hears of the drag,
-  // and let go over the target.
-  QPoint near = to + QPoint(-6, 0);
-  bool moved = Run(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QStringLiteral("860"), QStringLiteral("680"),
-                    QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
-                    QStringLiteral("mousemove"), QString::number(near.x()), QString::number(near.y()),
-                    QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove"),
-                    QString::number(to.x()), QString::number(to.y()), QStringLiteral("sleep"),
-                    QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")});
+  // Press on the source; once it drags, move in steps so that the target
+  // hears of the drag, and let go over the target.
+  auto said = [&source] {
+    QElapsedTimer clock;
+    clock.start();
+    while (!source.canReadLine() && source.state() == QProcess::Running && clock.elapsed() < kTimeoutMs) {
+      source.waitForReadyRead(5);
+      QApplication::processEvents();
+    }
+    return QString::fromUtf8(source.readLine()).trimmed();
+  };
+  auto move = [](QPoint at) {
+    return Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                           QString::number(at.y()), QStringLiteral("sleep"), QStringLiteral("0.05")});
+  };
+  bool moved = Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("860"),
+                                               QStringLiteral("680"), QStringLiteral("mousedown"), QStringLiteral("1")}) &&
+               said() == QStringLiteral("dragging");
+  for (QPoint at : {to + QPoint(-8, 0), to + QPoint(-4, 0), to, to + QPoint(1, 0), to}) moved = moved && move(at);
+  Settle();
+  QTest::qWait(100);  // the target has answered the last position
+  moved = moved && Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
   // The source says how the drag ended; the drop reached the window before
   // that, and the window takes the text from the source while it handles it.
-  QElapsedTimer clock;
-  clock.start();
-  while (!source.canReadLine() && source.state() == QProcess::Running && clock.elapsed() < kTimeoutMs) {
-    source.waitForReadyRead(5);
-    QApplication::processEvents();
-  }
+  QString action = said();
   Settle();
-  QString action = QString::fromUtf8(source.readLine()).trimmed();
+  QTest::qWait(50);
   source.terminate();
   if (!source.waitForFinished(kTimeoutMs)) source.kill();
   dropped = action == QStringLiteral("copy");

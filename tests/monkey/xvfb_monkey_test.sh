@@ -12,9 +12,10 @@ for tool in Xvfb xdotool xclip; do
 done
 
 # Xvfb picks a free display itself and names it on a pipe, so that runs side
-# by side never share a server.
+# by side never share a server; -noreset keeps it from resetting whenever its
+# last client goes.
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
   # xclip, left serving a selection, ends with the server.

@@ -14,9 +14,10 @@ for tool in Xvfb xdotool xwininfo xdpyinfo; do
 done
 
 # Xvfb picks a free display itself and names it on a pipe, so that runs side
-# by side never share a server.
+# by side never share a server. -noreset: the check that it answers must not
+# leave it resetting (it does when its last client goes) as the program connects.
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
 app=
 cleanup() {
