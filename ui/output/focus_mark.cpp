@@ -1,14 +1,14 @@
 #include "ui/output/focus_mark.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QWidget>
 
 void DrawFocusMark(QPainter& painter, const QWidget& widget) {
-  QStyleOptionFocusRect option;
-  option.initFrom(&widget);
-  option.rect = widget.rect().adjusted(1, 1, -1, -1);
-  option.backgroundColor = widget.palette().color(QPalette::Window);
-  widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+  constexpr int kWidth = 2;  // pixels, as the separator line
+  QColor mark = widget.palette().color(QPalette::Highlight);
+  int w = widget.width();
+  int h = widget.height();
+  painter.fillRect(0, 0, w, kWidth, mark);
+  painter.fillRect(w - kWidth, 0, kWidth, h, mark);
+  painter.fillRect(0, h - kWidth, w, kWidth, mark);
 }

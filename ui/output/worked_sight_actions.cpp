@@ -126,6 +126,9 @@ void WorkedSightActions::Print() {
   if (!view_->ShowsWorkedSight()) return;
   QString text = view_->ShownText();
   QPrinter printer(QPrinter::HighResolution);
+  // Room for a printer's unprintable edge, and still most lines at 10 points
+  // across an A4 or a Letter page.
+  printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
   printer.setDocName(QFileInfo(WorkedSightFileName(work_.Gmt)).completeBaseName());
   if (!dialogs_.SetUpPrinter(Window(), printer)) return;
   QString heading = PrintedHeading(QDateTime::currentDateTime());

@@ -25,23 +25,40 @@ class PrintWorkedSightTest : public Form8Fixture {
   QAction* Print() const { return form->findChild<QAction*>(QStringLiteral("actPrintWorkedSight")); }
   QString Pdf() const { return folder.filePath(QStringLiteral("sight.pdf")); }
 
-  // The page's text laid out in columns, as pdftotext reads it, each line
-  // without its trailing blanks and the empty lines left out. pdftotext is
-  // told the pitch of a 10-point fixed-pitch face (6 points, 12 characters
-  // to the inch): left to guess, it closes a gap of two blanks to one, and
-  // a page whose characters stood off their cells would read out of line.
-  static std::vector<std::string> PdfLines(const QString& pdf) {
+  static QString Pdftotext(const QStringList& arguments) {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), QStringLiteral("-fixed"), QStringLiteral("6"), QStringLiteral("-enc"),
-                     QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"), arguments);
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
       ADD_FAILURE() << "pdftotext failed (poppler-utils, which scripts/setup.sh installs): "
                     << pdftotext.readAllStandardError().toStdString();
       return {};
     }
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+  }
+
+  // The width of a character cell on the page, in points: the heading's
+  // first word, "Printed", is seven cells wide.
+  static QString Pitch(const QString& pdf) {
+    QString boxes = Pdftotext({QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QRegularExpressionMatch word =
+        QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>Printed<")).match(boxes);
+    if (!word.hasMatch()) {
+      ADD_FAILURE() << "no heading on the page";
+      return QStringLiteral("6");
+    }
+    return QString::number((word.captured(2).toDouble() - word.captured(1).toDouble()) / 7, 'f', 4);
+  }
+
+  // The page's text laid out in columns, as pdftotext reads it, each line
+  // without its trailing blanks and the empty lines left out. pdftotext is
+  // told the pitch of the face: left to guess, it closes a gap of two blanks
+  // to one, and a page whose characters stood off their cells would read
+  // out of line.
+  static std::vector<std::string> PdfLines(const QString& pdf) {
+    QString text = Pdftotext({QStringLiteral("-layout"), QStringLiteral("-fixed"), Pitch(pdf), QStringLiteral("-enc"),
+                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     std::vector<std::string> lines;
-    for (QString line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (QString line : text.split(QLatin1Char('\n'))) {
       line.remove(QLatin1Char('\f'));
       while (line.endsWith(QLatin1Char(' '))) line.chop(1);
       if (!line.isEmpty()) lines.push_back(line.toStdString());
