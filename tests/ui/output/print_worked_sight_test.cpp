@@ -21,6 +21,7 @@ class PrintWorkedSightTest : public Form8Fixture {
   void SetUp() override {
     Form8Fixture::SetUp();
     ASSERT_TRUE(folder.isValid());
+    ASSERT_NE(Print(), nullptr) << "the output area has no \"Print worked sight\u2026\"";
   }
   QAction* Print() const { return form->findChild<QAction*>(QStringLiteral("actPrintWorkedSight")); }
   QString Pdf() const { return folder.filePath(QStringLiteral("sight.pdf")); }
@@ -121,7 +122,6 @@ TEST_F(PrintWorkedSightTest, CancellingTheDialogPrintsNothing) {
 }
 
 TEST_F(PrintWorkedSightTest, IsDisabledWithoutAWorkedSight) {
-  ASSERT_NE(Print(), nullptr);
   dialogs.print_to = Pdf();
   EXPECT_FALSE(Print()->isEnabled());
   Key(Qt::Key_P, Qt::ControlModifier);

@@ -30,6 +30,7 @@ class SaveWorkedSightTest : public Form8Fixture {
   void SetUp() override {
     Form8Fixture::SetUp();
     ASSERT_TRUE(folder.isValid());
+    ASSERT_NE(Save(), nullptr) << "the output area has no \"Save worked sight\u2026\"";
   }
   QAction* Save() const { return form->findChild<QAction*>(QStringLiteral("actSaveWorkedSight")); }
   QString In(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
@@ -127,7 +128,6 @@ TEST_F(SaveWorkedSightTest, ReplacesAnOldFileWhole) {
 
 TEST_F(SaveWorkedSightTest, IsDisabledWithoutAWorkedSight) {
   dialogs.save_to = In("none.txt");
-  ASSERT_NE(Save(), nullptr);
   EXPECT_FALSE(Save()->isEnabled());
   Key(Qt::Key_S, Qt::ControlModifier);
   EnterReferenceSight();
@@ -156,6 +156,7 @@ class SaveFailureTest : public SaveWorkedSightTest {
  protected:
   void SetUp() override {
     SaveWorkedSightTest::SetUp();
+    if (HasFatalFailure()) return;
     CalculateReferenceSight();
   }
   void ExpectFailedWith(const QString& file, const char* reason) {
