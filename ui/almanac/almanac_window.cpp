@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "ui/almanac/gmt_reading.h"
@@ -61,9 +63,13 @@ AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, Refusal refusa
   date_row->addWidget(pick);
 
   gmt_ = NewLabel(QStringLiteral("lblAlmanacGmt"), this);
+  gmt_->setAccessibleName(QStringLiteral("GMT"));
   declination_ = NewLabel(QStringLiteral("lblAlmanacDec"), this);
+  declination_->setAccessibleName(QStringLiteral("Declination"));
   equation_ = NewLabel(QStringLiteral("lblAlmanacEqT"), this);
+  equation_->setAccessibleName(QStringLiteral("Equation of time"));
   message_ = NewLabel(QStringLiteral("lblAlmanacMessage"), this);
+  message_->setAccessibleName(QStringLiteral("Almanac message"));
   message_->setWordWrap(true);
 
   auto* form = new QFormLayout;
@@ -76,7 +82,6 @@ AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, Refusal refusa
 
   fill_in_button_ = new QPushButton(QStringLiteral("&Fill in"), this);
   fill_in_button_->setObjectName(QStringLiteral("cmdAlmanacFillIn"));
-  fill_in_button_->setDefault(true);
   auto* close = new QPushButton(QStringLiteral("Close"), this);
   close->setObjectName(QStringLiteral("cmdAlmanacClose"));
   close->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -110,12 +115,14 @@ AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, Refusal refusa
   connect(date_, &QLineEdit::textChanged, this, [this] { Refresh(); });
   connect(time_box_, &QLineEdit::textChanged, this, [this] { Refresh(); });
   connect(fill_in_button_, &QPushButton::clicked, this, &AlmanacWindow::FillInNow);
+  connect(date_, &QLineEdit::returnPressed, this, &AlmanacWindow::FillInNow);  // a date typed, then Enter
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   Refresh();
 }
 
 void AlmanacWindow::Open() {
   Refresh();
+  if (!placed_) PlaceBesideOwner();
   show();
   raise();
   activateWindow();
@@ -158,6 +165,26 @@ void AlmanacWindow::FillInNow() {
   }
   fill_in_(*sun);
   message_->setText(QStringLiteral("Filled in. Calculate in the main window when the sight is complete."));
+}
+
+// Closed, the almanac gives the keyboard back to the main window, where the
+// navigator goes on with the sight.
+void AlmanacWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  parentWidget()->activateWindow();
+}
+
+// First shown beside the main window, so that neither hides the other's
+// boxes; within the screen.
+void AlmanacWindow::PlaceBesideOwner() {
+  placed_ = true;
+  adjustSize();
+  QRect owner = parentWidget()->frameGeometry();
+  QRect room = parentWidget()->screen()->availableGeometry();
+  QPoint at(owner.right() + 8, owner.top());
+  if (at.x() + width() > room.right()) at.setX(std::max(room.left(), room.right() - width()));
+  if (at.y() + height() > room.bottom()) at.setY(std::max(room.top(), room.bottom() - height()));
+  move(at);
 }
 
 void AlmanacWindow::PickFromCalendar() {

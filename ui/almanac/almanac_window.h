@@ -33,12 +33,16 @@ class AlmanacWindow : public QWidget {
   QLabel* Message() const { return message_; }
   QPushButton* FillInButton() const { return fill_in_button_; }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   // The figures for the date and the time box, or nothing with the reason
   // shown.
   std::optional<SunAlmanac> Refresh();
   void FillInNow();
   void PickFromCalendar();
+  void PlaceBesideOwner();
 
   QLineEdit* time_box_;
   Refusal refusal_;
@@ -51,4 +55,5 @@ class AlmanacWindow : public QWidget {
   QPushButton* fill_in_button_;
   QWidget* calendar_popup_;
   QCalendarWidget* calendar_;
+  bool placed_ = false;
 };

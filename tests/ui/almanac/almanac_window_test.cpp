@@ -58,8 +58,9 @@ struct Sight {
 // The almanac's own look-up gives these (the library's tests check it
 // against published values); here the window must carry them into the boxes
 // exactly, with the name and the ahead/behind pair.
+const std::vector<std::string> kMarch1864Filled{"5", "2.7", "S", "11", "8", "App Sun behind"};  // 12h 30m GMT
 const Sight kSights[] = {
-    {"March1864", "123000", "1864-03-07", {"5", "2.7", "S", "11", "8", "App Sun behind"}},
+    {"March1864", "123000", "1864-03-07", kMarch1864Filled},
     {"November1916", "081500", "1916-11-03", {"15", "0.5", "S", "16", "21", "App Sun ahead"}},
     {"June2026", "000000", "2026-06-21", {"23", "26.3", "N", "1", "42", "App Sun behind"}},
 };
@@ -85,9 +86,10 @@ TEST_P(FillInTest, CtrlLThenFillInGivesTheBoxesTheirTextsAndNoRuleFires) {
 INSTANTIATE_TEST_SUITE_P(Sights, FillInTest, testing::ValuesIn(kSights),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Filled in, the boxes work a sight like typed ones: Calculate then prints
-// from exactly those texts.
-TEST_F(AlmanacWindowTest, FilledBoxesAreCalculatedAsTyped) {
+// Filled in, the boxes work a sight like typed ones: the README's example,
+// from the date to the longitude. Closing the almanac gives the keyboard
+// back to the main window.
+TEST_F(AlmanacWindowTest, TheReadmeExampleFromTheDateToTheLongitude) {
   Enter("txtTime", "123000");
   OpenWithDate("1864-03-07");
   FillIn();
@@ -99,6 +101,17 @@ TEST_F(AlmanacWindowTest, FilledBoxesAreCalculatedAsTyped) {
   EXPECT_EQ(in.EqtSecText, "8");
   EXPECT_TRUE(in.SunBehind);
   EXPECT_FALSE(in.SunAhead);
+  Almanac()->close();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Enter("txtLDeg", "40");
+  Enter("txtLMin", "0.0");
+  Enter("txtHsDeg", "16");
+  Enter("txtHsMin", "48.4");
+  Key(Qt::Key_C, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Printed().empty(); }));
+  EXPECT_EQ(Printed().back(), "Longitude = 067\u00B030.0'W");
+  EXPECT_EQ(feedback.messages, 0);
+  EXPECT_EQ(feedback.beeps, 0);
 }
 
 struct BadEntry {
@@ -165,7 +178,7 @@ TEST_F(AlmanacWindowTest, AHeldBoxStopsFillIn) {
   EXPECT_EQ(Box("txtEqTMin")->text(), "");
   Box("txtDecMin")->setText("6");
   FillIn();
-  EXPECT_EQ(Filled(), (std::vector<std::string>{"5", "2.7", "S", "11", "8", "App Sun behind"}));
+  EXPECT_EQ(Filled(), kMarch1864Filled);
   EXPECT_EQ(feedback.messages, 1);
 }
 
@@ -212,6 +225,15 @@ TEST_F(AlmanacWindowTest, RightClickMenuOpensTheAlmanac) {
   QApplication::sendEvent(box, &event);
   EXPECT_TRUE(seen);
   EXPECT_TRUE(AlmanacShown());
+}
+
+// Enter in the date box fills in, as the button does.
+TEST_F(AlmanacWindowTest, EnterInTheDateBoxFillsIn) {
+  Enter("txtTime", "123000");
+  OpenWithDate("1864-03-07");
+  QTest::keyClick(Almanac()->DateBox(), Qt::Key_Return);
+  EXPECT_EQ(Filled(), kMarch1864Filled);
+  EXPECT_EQ(feedback.beeps, 0);
 }
 
 // A date picked from the calendar is written into the date box in the form
