@@ -13,6 +13,7 @@
 #include "core/sight_work.h"
 #include "output/print_surface.h"
 
+class AlmanacLink;
 class EntryFields;
 class FocusHold;
 class Form1;
@@ -52,6 +53,9 @@ class Form8 : public QWidget {
   // "&Calculate": reduces the sight and prints the worked form.
   void Calculate();
 
+  // The almanac's way into the window (Ctrl+L and the boxes' context menus).
+  AlmanacLink* Almanac() const { return almanac_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -69,6 +73,7 @@ class Form8 : public QWidget {
   void SwitchToDmM();
   void SwitchToDms();
   void ShowHelp();
+  void InstallAlmanac();
   QString Text(std::string_view box) const;
   bool Selected(std::string_view option) const;
 
@@ -86,4 +91,5 @@ class Form8 : public QWidget {
   QPointer<Form1> help_;
   WorkedSightView* output_ = nullptr;  // below the separator line
   WorkedSightActions* output_actions_ = nullptr;
+  AlmanacLink* almanac_ = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
+#include <algorithm>
 #include <string>
 
 #include "tests/ui/form8_fixture.h"
@@ -157,7 +159,13 @@ TEST_F(KeyboardWorkedSightTest, ARightClickOpensTheMenuWhereThePointerIs) {
   QPoint at = Area()->mapTo(form.get(), QPoint(200, 50));
   OpenedMenu menu = ReadMenu([&] { QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, at); });
   ASSERT_TRUE(menu.opened);
-  EXPECT_EQ(menu.at, form->mapToGlobal(at));
+  // At the pointer, or as near as the screen leaves room for; not where a
+  // key opens it.
+  QRect screen = form->screen()->availableGeometry();
+  QPoint pointer = form->mapToGlobal(at);
+  EXPECT_EQ(menu.at.x(), std::min(pointer.x(), screen.right() + 1 - menu.size.width()));
+  EXPECT_EQ(menu.at.y(), std::min(pointer.y(), screen.bottom() + 1 - menu.size.height()));
+  EXPECT_NE(menu.at, Area()->mapToGlobal(QPoint(0, 0)));
 }
 
 TEST_F(KeyboardWorkedSightTest, ShiftF10InABoxOpensTheBoxsOwnMenu) {

@@ -14,6 +14,7 @@
 struct OpenedMenu {
   bool opened = false;
   QPoint at;  // global
+  QSize size;
   struct Item {
     std::string text;
     bool enabled = false;
@@ -32,6 +33,7 @@ inline OpenedMenu ReadMenu(const std::function<void()>& open, const std::string&
     if (menu == nullptr) return;
     read.opened = true;
     read.at = menu->pos();
+    read.size = menu->size();
     for (QAction* action : menu->actions()) {
       bool shown = action->isShortcutVisibleInContextMenu() &&
                    !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
