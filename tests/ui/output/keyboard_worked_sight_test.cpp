@@ -118,6 +118,19 @@ TEST_F(KeyboardWorkedSightTest, TabReachesTheWorkedSightLastAndShowsTheFocus) {
   EXPECT_EQ(Focused(), "chkMinutes");
 }
 
+TEST_F(KeyboardWorkedSightTest, TabReachesANoticeOfWhyNoSightCouldBeWorkedButNothingCopiesIt) {
+  EnterReferenceSight();
+  Enter("txtHsDeg", "89");
+  Click("cmdMarovel");
+  ASSERT_FALSE(Printed().empty());
+  ASSERT_FALSE(Area()->ShowsWorkedSight());
+  Button("chkMinutes")->setFocus(Qt::TabFocusReason);
+  Tab();
+  EXPECT_EQ(Focused(), "outputArea");
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), kUntouched.toStdString());
+}
+
 TEST_F(KeyboardWorkedSightTest, AClickOnTheWorkedSightLeavesTheFocusInItsBox) {
   CalculateReferenceSight();
   Enter("txtHsDeg", "30");
