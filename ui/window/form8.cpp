@@ -193,7 +193,7 @@ void Form8::Load() {
 void Form8::Wire() {
   fields_ = new EntryFields([this](std::string_view name) { return Control(name); },
                             ControlAs<QAbstractButton>("optHsDMS"), *feedback_, this);
-  hold_ = new FocusHold(this, [this] { return fields_->HoldsFocus(focusWidget()); });
+  hold_ = new FocusHold(this, [this] { return Held(); });
   for (const auto& stop : tab_stops_) {
     // The output area is no command: the mouse may copy from it even then.
     for (QWidget* control : stop) {
