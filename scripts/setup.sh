@@ -10,7 +10,9 @@ packages=(
   xvfb xauth x11-utils imagemagick xdotool x11vnc xclip
   fonts-liberation2 fonts-wine fontconfig
   clang-14 libclang-rt-14-dev
+  liberfa-dev
   appstream desktop-file-utils dpkg-dev file
+  poppler-utils
 )
 
 missing=()

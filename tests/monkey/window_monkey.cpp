@@ -20,6 +20,8 @@
 
 #include "core/text_value.h"
 #include "tests/monkey/x_input.h"
+#include "tests/ui/context_menu.h"
+#include "tests/ui/dialogs_recorder.h"
 #include "tests/ui/feedback_recorder.h"
 #include "ui/help/form1.h"
 #include "ui/window/form8.h"
@@ -142,17 +144,19 @@ void PasteSynthetic(Form8& form, const MonkeyEvent& e) {
     case MonkeyEvent::ShiftInsert:
       QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
       break;
-    case MonkeyEvent::ContextMenu: {
-      QPoint at = target->rect().center();
-      QContextMenuEvent open(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
-      QApplication::sendEvent(target, &open);
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr) break;
-      if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste")); paste && paste->isEnabled())
-        paste->trigger();
-      menu->close();
+    case MonkeyEvent::ContextMenu:
+      // A menu may run a loop of its own: it is handled once it shows.
+      WithContextMenu(
+          [target] {
+            QPoint at = target->rect().center();
+            QContextMenuEvent open(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &open);
+          },
+          [](QMenu* menu) {
+            auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+            if (paste != nullptr && paste->isEnabled()) paste->trigger();
+          });
       break;
-    }
     case MonkeyEvent::InputMethod: {
       QInputMethodEvent composed;
       composed.setCommitString(text);
@@ -217,19 +221,18 @@ void PerformX(Form8& form, const MonkeyEvent& e) {
           x_input::Offer("clipboard", text);
           x_input::Key(QStringLiteral("shift+Insert"));
           break;
-        case MonkeyEvent::ContextMenu: {
+        case MonkeyEvent::ContextMenu:
           x_input::Offer("clipboard", text);
-          x_input::Key(QStringLiteral("Menu"));
-          auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-          if (menu == nullptr) break;
-          auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-          if (paste != nullptr && paste->isEnabled()) {
-            x_input::Click(menu->mapToGlobal(menu->actionGeometry(paste).center()), 1);
-          } else {
-            x_input::Key(QStringLiteral("Escape"));
-          }
+          WithContextMenu([] { x_input::Key(QStringLiteral("Menu")); },
+                          [](QMenu* menu) {
+                            auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+                            if (paste != nullptr && paste->isEnabled()) {
+                              x_input::Click(menu->mapToGlobal(menu->actionGeometry(paste).center()), 1);
+                            } else {
+                              x_input::Key(QStringLiteral("Escape"));
+                            }
+                          });
           break;
-        }
         case MonkeyEvent::InputMethod:
           PasteSynthetic(form, e);  // Xvfb has no input method to compose with
           break;
@@ -530,7 +533,8 @@ int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeyS
   MonkeySeen local;
   MonkeySeen& count = seen != nullptr ? *seen : local;
   FeedbackRecorder feedback;
-  auto form = std::make_unique<Form8>(&feedback);
+  DialogsRecorder dialogs;  // a save or print asked for is cancelled, never shown
+  auto form = std::make_unique<Form8>(&feedback, &dialogs);
   form->show();
   form->activateWindow();
   if (input == MonkeyInput::RealX && QTest::qWaitForWindowExposed(form.get())) x_input::FocusWindow(form->winId());

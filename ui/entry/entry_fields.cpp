@@ -156,12 +156,19 @@ void EntryFields::InsertArriving(const Box& box, const QString& incoming) {
   if (!arriving.fits.isEmpty()) box.edit->insert(arriving.fits);
 }
 
+QMenu* EntryFields::EditMenu(QLineEdit* edit) {
+  const Box* box = BoxOf(edit);
+  if (box == nullptr) return nullptr;
+  return EntryMenu(edit, [this, box] {
+    InsertArriving(*box, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+  });
+}
+
 bool EntryFields::ShowContextMenu(const Box& box, QEvent* event) {
   if (!Reachable(box)) return true;  // its Paste would edit a box the focus cannot reach
-  const Box* target = &box;
-  QMenu* menu = EntryMenu(box.edit, [this, target] {
-    InsertArriving(*target, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
-  });
+  // A box with a menu of its own builds it on EditMenu.
+  if (box.edit->contextMenuPolicy() == Qt::CustomContextMenu) return false;
+  QMenu* menu = EditMenu(box.edit);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
   return true;

@@ -8,6 +8,7 @@
 #include "core/field_rule.h"
 
 class QLineEdit;
+class QMenu;
 class QString;
 class QAbstractButton;
 class QWidget;
@@ -30,6 +31,9 @@ class EntryFields : public QObject {
 
   // True when `focus` is an entry box whose value may not be left as it is.
   bool HoldsFocus(const QWidget* focus) const;
+  // The box's editing menu, whose Paste meets the key filter; the base of
+  // any context menu of a box. nullptr for a widget that is no entry box.
+  QMenu* EditMenu(QLineEdit* box);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <functional>
 
+#include "tests/ui/context_menu.h"
 #include "tests/ui/form8_fixture.h"
 
 namespace {
@@ -85,10 +86,19 @@ bool DropOn(QLineEdit* box, const QString& text, QPoint at) {
   return enter.isAccepted() || drop.isAccepted();
 }
 
-QMenu* OpenContextMenu(QLineEdit* box) {
-  QContextMenuEvent open(QContextMenuEvent::Keyboard, box->rect().center(), box->mapToGlobal(box->rect().center()));
-  QCoreApplication::sendEvent(box, &open);
-  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+// Runs `act` on the box's context menu, opened as the Menu key opens it.
+bool WithMenuOf(QLineEdit* box, const std::function<void(QMenu*)>& act) {
+  bool shown = WithContextMenu(
+      [box] {
+        QPoint at = box->rect().center();
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &open);
+      },
+      act);
+  // The offscreen platform does not give the window back by itself.
+  box->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
+  return shown;
 }
 
 const Way kWays[] = {
@@ -107,15 +117,11 @@ const Way kWays[] = {
     {"ContextMenu",
      [](QLineEdit* box, const QString& text) {
        QGuiApplication::clipboard()->setText(text);
-       QMenu* menu = OpenContextMenu(box);
-       ASSERT_NE(menu, nullptr);
-       auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-       ASSERT_NE(paste, nullptr);
-       paste->trigger();
-       menu->close();
-       // The offscreen platform does not give the window back by itself.
-       box->window()->activateWindow();
-       EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
+       EXPECT_TRUE(WithMenuOf(box, [](QMenu* menu) {
+         auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+         ASSERT_NE(paste, nullptr);
+         paste->trigger();
+       }));
      },
      true},
     {"InputMethod",
@@ -173,16 +179,25 @@ TEST_F(FilteredPasteTest, UndoTakesBackTheWholeFilteredPaste) {
 TEST_F(FilteredPasteTest, TheContextMenuKeepsItsStandardItems) {
   Enter("txtDecMin", "5.5");
   Box("txtDecMin")->selectAll();
-  QMenu* menu = OpenContextMenu(Box("txtDecMin"));
-  ASSERT_NE(menu, nullptr);
-  for (const char* item : {"edit-undo", "edit-redo", "edit-cut", "edit-copy", "edit-paste", "edit-delete", "select-all"}) {
-    auto* action = menu->findChild<QAction*>(QString::fromLatin1(item));
-    ASSERT_NE(action, nullptr) << item;
-    EXPECT_FALSE(action->text().isEmpty()) << item;
+  // The minutes of the declination also offer the almanac; Paste and the
+  // standard items are the same in every box.
+  for (const char* name : {"txtDecMin", "txtLMin"}) {
+    SCOPED_TRACE(name);
+    Box(name)->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(WithMenuOf(Box(name), [](QMenu* menu) {
+      for (const char* item :
+           {"edit-undo", "edit-redo", "edit-cut", "edit-copy", "edit-paste", "edit-delete", "select-all"}) {
+        auto* action = menu->findChild<QAction*>(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        EXPECT_FALSE(action->text().isEmpty()) << item;
+      }
+    }));
   }
-  EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("select-all"))->isEnabled()) << "all is selected";
-  menu->findChild<QAction*>(QStringLiteral("edit-cut"))->trigger();
-  menu->close();
+  Box("txtDecMin")->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(WithMenuOf(Box("txtDecMin"), [](QMenu* menu) {
+    EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("select-all"))->isEnabled()) << "all is selected";
+    menu->findChild<QAction*>(QStringLiteral("edit-cut"))->trigger();
+  }));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "5.5");
   EXPECT_EQ(Box("txtDecMin")->text(), "");
 }
