@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fonts-wine fontconfig
   clang-14 libclang-rt-14-dev
   appstream desktop-file-utils dpkg-dev file
+  orca at-spi2-core python3-pyatspi dbus dbus-x11 openbox
 )
 
 missing=()

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "core/reduction.h"
+#include "output/spoken_result.h"
 #include "output/worked_sight.h"
 #include "ui/window/caption_fit.h"
 #include "ui/window/control_table.h"
@@ -22,6 +23,7 @@
 #include "ui/window/drop_down_accessible.h"
 #include "ui/entry/entry_fields.h"
 #include "ui/output/fault_notice.h"
+#include "ui/output/result_announcer.h"
 #include "ui/entry/focus_hold.h"
 #include "ui/help/form1.h"
 #include "ui/window/window_fonts.h"
@@ -98,6 +100,7 @@ void Form8::Build() {
   }
   output_ = new WorkedSightView(surface_, this);
   output_->setGeometry(OutputArea());
+  announcer_ = new ResultAnnouncer(this);
 }
 
 QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
@@ -265,6 +268,9 @@ void Form8::Calculate() {
     PrintFaultNotice(fault, surface_);
   }
   output_->Printed(fault == ReductionFault::None);
+  // The focus stays in the entries; the result is spoken where it is.
+  std::string spoken = fault == ReductionFault::None ? SpokenLongitude(work_) : SpokenLines(surface_.Lines());
+  announcer_->Announce(QString::fromStdString(spoken));
 }
 
 void Form8::SwitchToDmM() {

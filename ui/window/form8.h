@@ -16,6 +16,7 @@
 class EntryFields;
 class FocusHold;
 class Form1;
+class ResultAnnouncer;
 class WindowFeedback;
 class WorkedSightView;
 struct ControlSpec;
@@ -79,4 +80,5 @@ class Form8 : public QWidget {
   FocusHold* hold_ = nullptr;
   QPointer<Form1> help_;
   WorkedSightView* output_ = nullptr;  // below the separator line
+  ResultAnnouncer* announcer_ = nullptr;
 };

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Run by a11y_session.sh: starts the Orca screen reader beside the program,
+# types a sight into the main window as a user would, presses Alt+C and
+# checks that Orca speaks the longitude; then makes the sight one that cannot
+# be worked and checks that Orca speaks the notice that says so.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+command -v orca >/dev/null || { echo "SKIP: orca is missing (scripts/setup.sh installs it)"; exit 77; }
+
+work=$(mktemp -d)
+mkdir -p "$work/prefs/orca-scripts"
+cp "$here/orca-user-settings.conf" "$work/prefs/user-settings.conf"
+cp "$here/orca-customizations.py" "$work/prefs/orca-customizations.py"
+touch "$work/prefs/__init__.py" "$work/prefs/orca-scripts/__init__.py"
+log=$work/orca.log
+HOME=$work/prefs orca -u "$work/prefs" --debug-file="$log" >/dev/null 2>&1 &
+orca=$!
+finish() {
+  kill $orca 2>/dev/null
+  for _ in $(seq 1 20); do kill -0 $orca 2>/dev/null || break; sleep 0.1; done
+  kill -9 $orca 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+
+# Waits up to $1 seconds for a line of the log that matches $2.
+await() {
+  local seconds=$1 pattern=$2
+  for _ in $(seq 1 $((seconds * 10))); do
+    grep -q -- "$pattern" "$log" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+spoken() { grep "SPEECH OUTPUT" "$log" | sed -E "s/.*SPEECH OUTPUT: '(.*)' ?\{'established.*/\1/"; }
+
+await 40 "Startup complete" || { echo "FAIL: Orca did not start"; exit 1; }
+
+xdotool windowactivate --sync "$APP_WINDOW" >/dev/null 2>&1 || xdotool windowfocus --sync "$APP_WINDOW"
+# Orca follows the focus into the time box and back before anything is
+# typed, so that it is known to track the window.
+xdotool key --delay 100 Tab shift+Tab
+await 20 "focus: for \[text | Greenwich mean time" || { echo "FAIL: Orca never met the time box"; exit 1; }
+
+# Tab order: time, Dec deg, Dec min, Dec name, L deg, L min, L name, EqT
+# pair, EqT min, EqT sec, format pair, hs deg, hs min.
+entries=(123000 Tab 10 Tab 00.0 Tab Tab 40 Tab 00.0 Tab Tab Tab 5 Tab 0 Tab Tab 30 Tab 00.0)
+for entry in "${entries[@]}"; do
+  if [ "$entry" = Tab ]; then xdotool key --delay 60 Tab; else xdotool type --delay 60 "$entry"; fi
+done
+xdotool key alt+c
+longitude="Longitude 67 degrees 29.7 minutes West"
+if ! await 20 "SPEECH OUTPUT: '.*$longitude"; then
+  echo "FAIL: Orca did not say '$longitude'; it said:"
+  spoken | tail -15
+  exit 1
+fi
+
+# The same result again is spoken again: a repeated Calculate is news too.
+count=$(grep -c "SPEECH OUTPUT: '.*$longitude" "$log")
+xdotool key alt+c
+for _ in $(seq 1 200); do
+  [ "$(grep -c "SPEECH OUTPUT: '.*$longitude" "$log")" -gt "$count" ] && break
+  sleep 0.1
+done
+[ "$(grep -c "SPEECH OUTPUT: '.*$longitude" "$log")" -gt "$count" ] ||
+  { echo "FAIL: Orca did not say the longitude of a second Calculate"; exit 1; }
+
+# An altitude of 89 degrees is out of the Sun's reach from 40 N with a
+# declination of 10 N: no worked sight, and a notice instead. Alt+C left the
+# focus on Calculate; back past Morning, the index error and hs minutes.
+xdotool key --delay 60 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool type --delay 60 89
+xdotool key alt+c
+notice="No worked sight can be made from these entries"
+if ! await 20 "SPEECH OUTPUT: '.*$notice"; then
+  echo "FAIL: Orca did not say the fault notice; it said:"
+  spoken | tail -15
+  exit 1
+fi
+echo "PASS: Orca said:"
+spoken | grep -e "$longitude" -e "$notice"
