@@ -187,8 +187,10 @@ void Form8::Wire() {
   }
   connect(ControlAs<QPushButton>("cmdMarovel"), &QPushButton::clicked, this, &Form8::Calculate);
   connect(ControlAs<QCheckBox>("chkMinutes"), &QCheckBox::toggled, this, &Form8::Calculate);
-  connect(ControlAs<QRadioButton>("optHsDMm"), &QRadioButton::clicked, this, &Form8::SwitchToDmM);
-  connect(ControlAs<QRadioButton>("optHsDMS"), &QRadioButton::clicked, this, &Form8::SwitchToDms);
+  // Only a real change of format empties the minutes: a click on the option
+  // that is already selected changes nothing and keeps what was typed.
+  connect(ControlAs<QRadioButton>("optHsDMm"), &QRadioButton::toggled, this, &Form8::SwitchToDmM);
+  connect(ControlAs<QRadioButton>("optHsDMS"), &QRadioButton::toggled, this, &Form8::SwitchToDms);
   connect(ControlAs<QPushButton>("cmdHelp"), &QPushButton::clicked, this, &Form8::ShowHelp);
 }
 
