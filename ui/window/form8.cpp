@@ -28,6 +28,7 @@
 #include "ui/help/form1.h"
 #include "ui/window/window_fonts.h"
 #include "ui/window/twips.h"
+#include "ui/window/wheel_guard.h"
 #include "ui/output/worked_sight_view.h"
 
 namespace {
@@ -119,6 +120,7 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
     case ControlKind::DropDown: {
       auto* list = new QComboBox(container);
       for (std::string_view item : row.items) list->addItem(Qt8(item));
+      IgnoreWheelWithoutFocus(list);
       return list;
     }
     case ControlKind::Frame:
