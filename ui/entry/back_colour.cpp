@@ -16,9 +16,24 @@ QColor BackColourValue(BackColour colour, const QPalette& system) {
   return {};
 }
 
+namespace {
+
+// Red is said to a screen reader too, in the words it uses for an invalid
+// entry, before the range the box's tooltip gives. Qt 6.4 has no
+// invalid-entry state, so the mark goes with the box's description, which a
+// screen reader speaks with the box and again when it changes.
+void DescribeMark(QWidget* box, BackColour colour) {
+  QString description;
+  if (colour == BackColour::Error) description = QStringLiteral("Invalid entry. ") + box->toolTip();
+  if (box->accessibleDescription() != description) box->setAccessibleDescription(description);
+}
+
+}  // namespace
+
 void SetBackColour(QWidget* box, BackColour colour) {
   QPalette palette = box->palette();
   // Every colour group, so that a disabled box shows its grey too.
   palette.setColor(QPalette::Base, BackColourValue(colour, QApplication::palette()));
   box->setPalette(palette);
+  DescribeMark(box, colour);
 }
