@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "ui/entry/contrast.h"
+
 QColor BackColourValue(BackColour colour, const QPalette& system) {
   switch (colour) {
     case BackColour::Normal:
@@ -31,9 +33,16 @@ void DescribeMark(QWidget* box, BackColour colour) {
 }  // namespace
 
 void SetBackColour(QWidget* box, BackColour colour) {
+  const QPalette system = QApplication::palette();
   QPalette palette = box->palette();
   // Every colour group, so that a disabled box shows its grey too.
-  palette.setColor(QPalette::Base, BackColourValue(colour, QApplication::palette()));
+  QColor back = BackColourValue(colour, system);
+  palette.setColor(QPalette::Base, back);
+  // The text stays readable on every back colour, also while the box is
+  // shut: the system's grey text on the grey of a disabled box is not.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Text, ReadableTextOn(back, system.color(group, QPalette::Text)));
+  }
   box->setPalette(palette);
   DescribeMark(box, colour);
 }
