@@ -3,14 +3,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QScreen>
 #include <algorithm>
 
@@ -21,6 +19,8 @@
 #include "ui/window/control_table.h"
 #include "ui/window/dialog_feedback.h"
 #include "ui/window/drop_down_accessible.h"
+#include "ui/window/option_pair.h"
+#include "ui/window/places_frame.h"
 #include "ui/entry/entry_fields.h"
 #include "ui/output/fault_notice.h"
 #include "ui/output/result_announcer.h"
@@ -99,6 +99,7 @@ void Form8::Build() {
     FitCaption(control);
     controls_.emplace(std::string(row.name), control);
   }
+  MatchOptionFrames();
   output_ = new WorkedSightView(surface_, this);
   output_->setGeometry(OutputArea());
   announcer_ = new ResultAnnouncer(this);
@@ -126,16 +127,10 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
     case ControlKind::Frame:
       return new QWidget(container);
     case ControlKind::CaptionedFrame:
-      return new QGroupBox(Qt8(row.caption), container);
+      return new PlacesFrame(Qt8(row.caption), container);
     case ControlKind::Option: {
       auto* option = new QRadioButton(Qt8(row.caption), container);
       option->setChecked(row.selected);
-      // Some option buttons are lower than the style's own circle; a circle
-      // one pixel lower than the button is drawn whole instead of cut off.
-      int room = Px(row.height) - 1;
-      if (room < option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option)) {
-        option->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(room));
-      }
       return option;
     }
     case ControlKind::CheckBox: {
@@ -152,6 +147,14 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
       break;
   }
   return new QWidget(container);
+}
+
+void Form8::MatchOptionFrames() {
+  std::map<std::string_view, std::vector<QRadioButton*>> frames;
+  for (const ControlSpec& row : Form8Controls()) {
+    if (row.kind == ControlKind::Option) frames[row.container].push_back(ControlAs<QRadioButton>(row.name));
+  }
+  for (const auto& [frame, options] : frames) MatchOptionButtons(options);
 }
 
 void Form8::BuildTabStops() {

@@ -59,6 +59,7 @@ class Form8 : public QWidget {
   int Px(int twips) const;
   void Build();
   QWidget* Make(const ControlSpec& row, QWidget* container);
+  void MatchOptionFrames();
   void BuildTabStops();
   void Load();
   void Wire();
