@@ -13,11 +13,14 @@
 #include "core/sight_work.h"
 #include "output/print_surface.h"
 
+class AlmanacLink;
 class EntryFields;
 class FocusHold;
 class Form1;
 class ResultAnnouncer;
 class WindowFeedback;
+class WorkedSightActions;
+class WorkedSightDialogs;
 class WorkedSightView;
 struct ControlSpec;
 
@@ -28,8 +31,9 @@ class Form8 : public QWidget {
   Q_OBJECT
 
  public:
-  // Without a feedback of its own the window beeps and shows message boxes.
-  explicit Form8(WindowFeedback* feedback = nullptr);
+  // Without a feedback of its own the window beeps and shows message boxes;
+  // without dialogs of its own it saves and prints through the desktop's.
+  explicit Form8(WindowFeedback* feedback = nullptr, WorkedSightDialogs* dialogs = nullptr);
   ~Form8() override;
 
   // A control by its object name; nullptr for a name the window lacks.
@@ -50,6 +54,9 @@ class Form8 : public QWidget {
   // "&Calculate": reduces the sight and prints the worked form.
   void Calculate();
 
+  // The almanac's way into the window (Ctrl+L and the boxes' context menus).
+  AlmanacLink* Almanac() const { return almanac_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -63,14 +70,18 @@ class Form8 : public QWidget {
   void BuildTabStops();
   void Load();
   void Wire();
+  void WireKeys();
+  bool Held() const;
   void SwitchToDmM();
   void SwitchToDms();
   void ShowHelp();
+  void InstallAlmanac();
   QString Text(std::string_view box) const;
   bool Selected(std::string_view option) const;
 
   std::unique_ptr<WindowFeedback> own_feedback_;
   WindowFeedback* feedback_;
+  std::unique_ptr<WorkedSightDialogs> own_dialogs_;
   SightWork work_;
   PrintSurface surface_;
   double dpi_;
@@ -82,4 +93,6 @@ class Form8 : public QWidget {
   QPointer<Form1> help_;
   WorkedSightView* output_ = nullptr;  // below the separator line
   ResultAnnouncer* announcer_ = nullptr;
+  WorkedSightActions* output_actions_ = nullptr;
+  AlmanacLink* almanac_ = nullptr;
 };

@@ -10,23 +10,13 @@ program=${1:?program}
 shift
 [ $# -ge 1 ] || { echo "usage: $0 PROGRAM CHECK [ARGS...]"; exit 2; }
 
-for tool in Xvfb xdotool xdpyinfo dbus-run-session gdbus openbox; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
-done
+. "$(dirname "$0")/../xvfb_session.sh"
+xvfb_start xdotool dbus-run-session gdbus openbox
 launcher=
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
   [ -x "$candidate" ] && launcher=$candidate && break
 done
 [ -n "$launcher" ] || { echo "FAIL: at-spi-bus-launcher is missing (at-spi2-core; scripts/setup.sh)"; exit 1; }
-
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x900x24 -dpi 96 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -f "$display_file"' EXIT
-for _ in $(seq 1 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -1 "$display_file")
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb did not answer on $DISPLAY"; exit 1; }
 
 # Everything that talks on the bus lives inside the session and ends with it.
 inner() {
@@ -65,3 +55,4 @@ inner() {
 export -f inner
 export program launcher
 timeout 150 dbus-run-session -- bash -c 'inner "$@"' inner "$@"
+exit $?
