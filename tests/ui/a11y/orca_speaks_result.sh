@@ -33,6 +33,22 @@ await() {
   return 1
 }
 spoken() { grep "SPEECH OUTPUT" "$log" | sed -E "s/.*SPEECH OUTPUT: '(.*)' ?\{'established.*/\1/"; }
+times_said() { grep -c "SPEECH OUTPUT: '.*$1" "$log"; }
+
+# Presses Alt+C and fails unless Orca then says $1 (once more than before)
+# within 20 seconds.
+calculate_and_hear() {
+  local words=$1 before
+  before=$(times_said "$words")
+  xdotool key alt+c
+  for _ in $(seq 1 200); do
+    [ "$(times_said "$words")" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: after Alt+C Orca did not say '$words'; it said:"
+  spoken | tail -15
+  exit 1
+}
 
 await 40 "Startup complete" || { echo "FAIL: Orca did not start"; exit 1; }
 
@@ -48,35 +64,17 @@ entries=(123000 Tab 10 Tab 00.0 Tab Tab 40 Tab 00.0 Tab Tab Tab 5 Tab 0 Tab Tab 
 for entry in "${entries[@]}"; do
   if [ "$entry" = Tab ]; then xdotool key --delay 60 Tab; else xdotool type --delay 60 "$entry"; fi
 done
-xdotool key alt+c
 longitude="Longitude 67 degrees 29.7 minutes West"
-if ! await 20 "SPEECH OUTPUT: '.*$longitude"; then
-  echo "FAIL: Orca did not say '$longitude'; it said:"
-  spoken | tail -15
-  exit 1
-fi
-
+calculate_and_hear "$longitude"
 # The same result again is spoken again: a repeated Calculate is news too.
-count=$(grep -c "SPEECH OUTPUT: '.*$longitude" "$log")
-xdotool key alt+c
-for _ in $(seq 1 200); do
-  [ "$(grep -c "SPEECH OUTPUT: '.*$longitude" "$log")" -gt "$count" ] && break
-  sleep 0.1
-done
-[ "$(grep -c "SPEECH OUTPUT: '.*$longitude" "$log")" -gt "$count" ] ||
-  { echo "FAIL: Orca did not say the longitude of a second Calculate"; exit 1; }
+calculate_and_hear "$longitude"
 
 # An altitude of 89 degrees is out of the Sun's reach from 40 N with a
 # declination of 10 N: no worked sight, and a notice instead. Alt+C left the
 # focus on Calculate; back past Morning, the index error and hs minutes.
 xdotool key --delay 60 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 xdotool type --delay 60 89
-xdotool key alt+c
 notice="No worked sight can be made from these entries"
-if ! await 20 "SPEECH OUTPUT: '.*$notice"; then
-  echo "FAIL: Orca did not say the fault notice; it said:"
-  spoken | tail -15
-  exit 1
-fi
+calculate_and_hear "$notice"
 echo "PASS: Orca said:"
 spoken | grep -e "$longitude" -e "$notice"
