@@ -13,7 +13,18 @@ cp "$here/orca-user-settings.conf" "$work/prefs/user-settings.conf"
 cp "$here/orca-customizations.py" "$work/prefs/orca-customizations.py"
 touch "$work/prefs/__init__.py" "$work/prefs/orca-scripts/__init__.py"
 log=$work/orca.log
-HOME=$work/prefs orca -u "$work/prefs" --debug-file="$log" >/dev/null 2>&1 &
+# Orca will not start while any other Orca of the same user runs anywhere on
+# the machine (it looks for one by name): in a process namespace of its own
+# it sees none, so that tests and screen readers side by side leave it be.
+isolated=()
+for way in "--pid" "--user --map-root-user --pid"; do
+  # shellcheck disable=SC2086
+  if unshare $way --fork --mount-proc --kill-child true 2>/dev/null; then
+    read -r -a isolated <<<"unshare $way --fork --mount-proc --kill-child"
+    break
+  fi
+done
+HOME=$work/prefs "${isolated[@]}" orca -u "$work/prefs" --debug-file="$log" >/dev/null 2>&1 &
 orca=$!
 finish() {
   kill $orca 2>/dev/null
@@ -70,9 +81,15 @@ calculate_and_hear "$longitude"
 calculate_and_hear "$longitude"
 
 # An altitude of 89 degrees is out of the Sun's reach from 40 N with a
-# declination of 10 N: no worked sight, and a notice instead. Alt+C left the
-# focus on Calculate; back past Morning, the index error and hs minutes.
-xdotool key --delay 60 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+# declination of 10 N: no worked sight, and a notice instead. A click puts
+# the focus back in the hs degrees box (3480, 510 twips: 232, 34 pixels at
+# 96 dpi); the typing waits until Orca has followed it there.
+focused_hs() { grep -c "focus: for \[text | Sextant altitude, degrees" "$log"; }
+before=$(focused_hs)
+xdotool mousemove --window "$APP_WINDOW" 240 43 click 1
+for _ in $(seq 1 200); do [ "$(focused_hs)" -gt "$before" ] && break; sleep 0.1; done
+[ "$(focused_hs)" -gt "$before" ] || { echo "FAIL: a click did not take the focus to hs degrees"; exit 1; }
+xdotool key ctrl+a
 xdotool type --delay 60 89
 notice="No worked sight can be made from these entries"
 calculate_and_hear "$notice"
