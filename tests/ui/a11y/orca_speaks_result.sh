@@ -30,6 +30,8 @@ finish() {
   kill $orca 2>/dev/null
   for _ in $(seq 1 20); do kill -0 $orca 2>/dev/null || break; sleep 0.1; done
   kill -9 $orca 2>/dev/null
+  # ORCA_LOG=FILE keeps Orca's own log of the run.
+  [ -n "${ORCA_LOG:-}" ] && cp "$log" "$ORCA_LOG"
   rm -rf "$work"
 }
 trap finish EXIT
@@ -45,6 +47,15 @@ await() {
 }
 spoken() { grep "SPEECH OUTPUT" "$log" | sed -E "s/.*SPEECH OUTPUT: '(.*)' ?\{'established.*/\1/"; }
 times_said() { grep -c "SPEECH OUTPUT: '.*$1" "$log"; }
+
+# Waits until the box named $1 has taken the character $3 at offset $2.
+# Alt+C is a shortcut, which Qt acts on at once, while a typed key waits for
+# the screen reader to pass it on: without this wait the last digits of a
+# busy machine would come after the calculation.
+await_typed() {
+  await 20 "text-changed:insert for \[text | $1\] in \[application | timesight\] ($2, 1, $3)" ||
+    { echo "FAIL: '$3' never reached '$1'"; exit 1; }
+}
 
 # Presses Alt+C and fails unless Orca then says $1 (once more than before)
 # within 20 seconds.
@@ -75,6 +86,7 @@ entries=(123000 Tab 10 Tab 00.0 Tab Tab 40 Tab 00.0 Tab Tab Tab 5 Tab 0 Tab Tab 
 for entry in "${entries[@]}"; do
   if [ "$entry" = Tab ]; then xdotool key --delay 60 Tab; else xdotool type --delay 60 "$entry"; fi
 done
+await_typed "Sextant altitude, minutes" 3 0
 longitude="Longitude 67 degrees 29.7 minutes West"
 calculate_and_hear "$longitude"
 # The same result again is spoken again: a repeated Calculate is news too.
@@ -91,6 +103,7 @@ for _ in $(seq 1 200); do [ "$(focused_hs)" -gt "$before" ] && break; sleep 0.1;
 [ "$(focused_hs)" -gt "$before" ] || { echo "FAIL: a click did not take the focus to hs degrees"; exit 1; }
 xdotool key ctrl+a
 xdotool type --delay 60 89
+await_typed "Sextant altitude, degrees" 1 9
 notice="No worked sight can be made from these entries"
 calculate_and_hear "$notice"
 echo "PASS: Orca said:"

@@ -71,7 +71,19 @@ if box.description != "Range 0 to 23":
 
 subprocess.run(["xdotool", "windowactivate", "--sync", os.environ["APP_WINDOW"]], check=False,
                stderr=subprocess.DEVNULL)
-key("Tab", "2", "4")  # from the time box into the declination degrees
+time_box = descendant(app, lambda o: o.getRole() == pyatspi.ROLE_TEXT
+                      and o.name.startswith("Greenwich mean time"))
+
+
+def focused(obj):
+    return obj.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+# Typing waits for the focus, which a busy machine gives late.
+wait_for("the time box never had the focus", lambda: focused(time_box))
+key("Tab")
+wait_for("Tab did not reach the declination degrees", lambda: focused(box))
+key("2", "4")
 
 message = wait_for("no 'Out of Range' message appeared",
                    lambda: descendant(app, lambda o: "Out of Range" in texts_of(o)
