@@ -21,7 +21,8 @@ std::string BoxRefusal(std::string_view box, std::string_view what, std::string_
     }
   }
   if (rule.max_length > 0 && ColumnCount(text) > rule.max_length) {
-    return lead + std::string(shown) + " has more than " + std::to_string(rule.max_length) + " characters" + range;
+    return lead + std::string(shown) + " has more than " + std::to_string(rule.max_length) +
+           (rule.max_length == 1 ? " character" : " characters") + range;
   }
   FieldReading reading{.text = text, .dms = dms, .driven_box_value = driven_value};
   if (rule.out_of_range(reading) || (rule.holds_focus != nullptr && rule.holds_focus(reading))) {
