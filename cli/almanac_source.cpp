@@ -1,28 +1,22 @@
 #include "cli/almanac_source.h"
 
-#include <cctype>
+#include "almanac/sun_almanac.h"
 
-namespace {
-
-bool LooksLikeIsoDate(std::string_view date) {
-  if (date.size() != 10 || date[4] != '-' || date[7] != '-') return false;
-  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (!std::isdigit(static_cast<unsigned char>(date[i]))) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-// Until the almanac library is part of the build, a date can be read but not
-// looked up: the sight must give its declination and equation of time.
 AlmanacSource BuiltInAlmanac() {
   return {
-      .reads_date = LooksLikeIsoDate,
-      .look_up = [](std::string_view, double) {
-        return AlmanacAnswer{.texts = std::nullopt,
-                             .error = "this timesight-cli has no almanac: give the declination and the equation "
-                                      "of time"};
-      },
+      .reads_date = [](std::string_view date) { return ParseIsoDate(date).has_value(); },
+      .look_up =
+          [](std::string_view date, double ut_hours) {
+            AlmanacLookUp found = LookUpSun(*ParseIsoDate(date), ut_hours);
+            if (!found.sun) return AlmanacAnswer{.texts = std::nullopt, .error = found.error};
+            AlmanacEntryTexts t = EntryTexts(*found.sun);
+            return AlmanacAnswer{.texts = AlmanacTexts{.dec_deg = t.dec_deg,
+                                                       .dec_min = t.dec_min,
+                                                       .dec_south = found.sun->dec_south,
+                                                       .eqt_min = t.eqt_min,
+                                                       .eqt_sec = t.eqt_sec,
+                                                       .sun_ahead = found.sun->sun_ahead},
+                                 .error = {}};
+          },
   };
 }

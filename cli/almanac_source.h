@@ -21,12 +21,12 @@ struct AlmanacAnswer {
 
 // Where the command line turns for a date: the almanac library, or in tests
 // a stand-in. `reads_date` tells whether a text is a civil date written
-// YYYY-MM-DD; `look_up` gives the figures for that date (at Greenwich) and the
-// universal time of the sight in hours.
+// YYYY-MM-DD; `look_up`, called only with such a text, gives the figures for
+// that date (at Greenwich) and the universal time of the sight in hours.
 struct AlmanacSource {
   std::function<bool(std::string_view date)> reads_date;
   std::function<AlmanacAnswer(std::string_view date, double ut_hours)> look_up;
 };
 
-// The almanac this program is built with.
+// The almanac library: the Sun as a nautical almanac prints it, 1750 to 2150.
 AlmanacSource BuiltInAlmanac();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/sun_almanac.h"
 #include "cli/result_writer.h"
 #include "tests/cli/cli_run.h"
 
@@ -217,6 +218,35 @@ TEST(Logbook, TheAlmanacFillsTheDeclinationAndEquationOfTimeNotGiven) {
   EXPECT_TRUE(lines[2].starts_with("3,10 00.0 N,1 33 behind,")) << lines[2];
   EXPECT_EQ(lines[3], "4,,,,,,,date: the almanac does not reach 1999-01-01");
   EXPECT_EQ(lines[4], "5,,,,,,,\"date: \"\"1880-6-21\"\" is not a date written YYYY-MM-DD\"");
+}
+
+// The built-in almanac: the figures of the library for the row's date and
+// GMT, entered as their texts; a date beyond it is that row's refusal.
+TEST(Logbook, TheBuiltInAlmanacGivesTheLibrarysFiguresForTheRowsTime) {
+  std::string logbook =
+      "date,gmt,lat,hs,sight\n"
+      "1880-06-21,12:30:00,40 00.0 N,30 00.0,morning\n"
+      "1864-11-03,23:59:59,40 00.0 S,30 00.0,afternoon\n"
+      "1700-01-01,12:30:00,40 00.0 N,30 00.0,morning\n";
+  CliRun run = RunCliWith({"--csv", "-", "--output", "csv"}, logbook);
+  EXPECT_EQ(run.status, 1);
+  std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 4u);
+  struct Expected {
+    CivilDate date;
+    double ut;
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    Expected e = i == 0 ? Expected{{1880, 6, 21}, 12.5} : Expected{{1864, 11, 3}, 23 + 59 / 60.0 + 59 / 3600.0};
+    AlmanacLookUp found = LookUpSun(e.date, e.ut);
+    ASSERT_TRUE(found.sun) << found.error;
+    AlmanacEntryTexts t = EntryTexts(*found.sun);
+    std::string prefix = std::to_string(i + 2) + "," + t.dec_deg + " " + t.dec_min + (found.sun->dec_south ? " S" : " N") +
+                         "," + t.eqt_min + " " + t.eqt_sec + (found.sun->sun_ahead ? " ahead," : " behind,");
+    EXPECT_TRUE(lines[i + 1].starts_with(prefix)) << lines[i + 1] << " / " << prefix;
+  }
+  EXPECT_TRUE(lines[3].starts_with("4,,,,,,,")) << lines[3];
+  EXPECT_NE(lines[3].find("1700-01-01"), std::string::npos) << lines[3];
 }
 
 TEST(ResultText, CsvAndJsonQuoteWhatNeedsIt) {
