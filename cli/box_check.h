@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
-// Why the window would refuse `text` in the box `box` (an object name of the
-// field rules), or empty when the box takes it. The window's own rules
+#include "core/field_rule.h"
+
+// Why the window would refuse `text` in the box whose rules are `box`, or
+// empty when the box takes it. The window's own rules
 // decide: every character through the key filter as if typed one after
 // another, no more characters than the box holds, and the range test and
 // the leave check on the whole text. `what` names the piece in the message
@@ -12,5 +14,5 @@
 // angle format; `driven_value` the value of the box the rule reads beside
 // its own (the latitude's minutes).
 // A message reads: degrees 24 is out of range (Declination, degrees: 0 to 23)
-std::string BoxRefusal(std::string_view box, std::string_view what, std::string_view text, bool dms,
+std::string BoxRefusal(const FieldRule& box, std::string_view what, std::string_view text, bool dms,
                        double driven_value = 0, std::string_view shown = {});

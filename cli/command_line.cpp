@@ -90,13 +90,13 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     }
     switch (o->role) {
       case Role::Entry:
-        cl.entries[o->entry] = {std::string(value), std::string(name)};
+        cl.entries[o->entry] = {value, o->name};
         if (value.find_first_not_of(" \t") == std::string_view::npos) fail(std::string(name) + " is given no value");
         break;
       case Role::Flag: {
         GivenEntry& e = cl.entries[o->entry];
-        if (!e.text.empty()) fail("give " + e.source + " or " + std::string(name) + ", not both");
-        e = {std::string(o->flag_text), std::string(name)};
+        if (!e.text.empty()) fail("give " + std::string(e.source) + " or " + std::string(name) + ", not both");
+        e = {o->flag_text, o->name};
         break;
       }
       case Role::Csv:

@@ -19,7 +19,8 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program's name. Options are written
-// "--name value" or "--name=value"; each may be given once.
+// "--name value" or "--name=value"; each may be given once. The entries are
+// views of the arguments, which must outlive them.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 // The text of --help, made from the table of options and the table of

@@ -63,6 +63,31 @@ void CsvReader::SkipRestOfLine() {
   }
 }
 
+namespace {
+
+bool IsPlain(char c) { return c != ',' && c != '\n' && c != '\r' && c != '"' && c != '\0'; }
+
+}  // namespace
+
+bool CsvReader::AppendPlainRun() {
+  std::size_t end = pos_;
+  while (end < len_ && IsPlain(buffer_[end])) ++end;
+  std::size_t run = end - pos_;
+  if (run == 0) return true;
+  std::size_t field = row_.size() - field_start_;
+  if (field + run > limits_.field_bytes || row_.size() + run > limits_.row_bytes) {
+    // Byte by byte from here, so that the limit is met where it lies.
+    for (; pos_ < end; ++pos_, ++bytes_read_) {
+      if (!Append(buffer_[pos_])) return false;
+    }
+    return true;
+  }
+  row_.append(buffer_.data() + pos_, run);
+  pos_ = end;
+  bytes_read_ += run;
+  return true;
+}
+
 bool CsvReader::Append(char c) {
   if (row_.size() - field_start_ >= limits_.field_bytes) {
     return Fail("longer than " + std::to_string(limits_.field_bytes) + " bytes");
@@ -102,6 +127,9 @@ bool CsvReader::ReadField(bool& row_ended) {
     if (c != ',' && c != '\n' && c != kEnd) return Fail("text after the closing quote");
   } else {
     for (;;) {
+      // The plain bytes up to the next byte that means something are taken
+      // as one run, straight from the buffer.
+      if (!AppendPlainRun()) return false;
       c = Get();
       if (c == ',' || c == '\n' || c == kEnd) break;
       if (c == '\r') {

@@ -58,6 +58,7 @@ class CsvReader {
   void SkipRestOfLine();
   bool ReadField(bool& row_ended);
   bool Append(char c);
+  bool AppendPlainRun();
 
   std::FILE* in_;
   Limits limits_;

@@ -49,6 +49,13 @@ Columns ReadColumns(const std::vector<std::string_view>& names, const SightEntri
   return columns;
 }
 
+bool IsBlankField(std::string_view field) {
+  for (char c : field) {
+    if (c != ' ' && c != '\t') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& defaults, ResultWriter& out,
@@ -89,8 +96,8 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
       const std::vector<std::string_view>& fields = reader.Fields();
       for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::optional<Entry>& entry = columns.entries[i];
-        if (!entry || fields[i].find_first_not_of(" \t") == std::string_view::npos) continue;
-        entries[*entry] = {std::string(fields[i]), std::string(SpecOf(*entry).name)};
+        if (!entry || IsBlankField(fields[i])) continue;
+        entries[*entry] = {fields[i], SpecOf(*entry).name};
       }
       sight = BuildSight(entries, almanac);
     }

@@ -1,6 +1,6 @@
 #include "cli/sight_builder.h"
 
-#include <vector>
+#include <array>
 
 #include "cli/box_check.h"
 #include "cli/quoted_text.h"
@@ -8,43 +8,74 @@
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
+// The words of an entry, split at blanks; no entry has more than four, so
+// a fifth only tells that there are too many.
+struct EntryWords {
+  std::array<std::string_view, 5> word;
+  std::size_t count = 0;
+  std::string_view operator[](std::size_t i) const { return word[i]; }
+  std::string_view back() const { return word[count - 1]; }
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+EntryWords Words(std::string_view text) {
+  EntryWords words;
   std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (i < text.size() && words.count < words.word.size()) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
     std::size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
+    while (i < text.size() && !IsBlank(text[i])) ++i;
+    if (i > start) words.word[words.count++] = text.substr(start, i - start);
   }
   return words;
 }
 
 std::string_view Trimmed(std::string_view text) {
-  std::vector<std::string_view> words = Words(text);
-  if (words.empty()) return {};
-  const char* begin = words.front().data();
-  const char* end = words.back().data() + words.back().size();
-  return std::string_view(begin, static_cast<std::size_t>(end - begin));
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The rules of the boxes the entries fill, found once.
+struct Boxes {
+  const FieldRule& time = *FindFieldRule("txtTime");
+  const FieldRule& dec_deg = *FindFieldRule("txtDecDeg");
+  const FieldRule& dec_min = *FindFieldRule("txtDecMin");
+  const FieldRule& lat_deg = *FindFieldRule("txtLDeg");
+  const FieldRule& lat_min = *FindFieldRule("txtLMin");
+  const FieldRule& eqt_min = *FindFieldRule("txtEqTMin");
+  const FieldRule& eqt_sec = *FindFieldRule("txtEqTSec");
+  const FieldRule& hs_deg = *FindFieldRule("txtHsDeg");
+  const FieldRule& hs_min = *FindFieldRule("txtHsMin");
+  const FieldRule& hs_sec = *FindFieldRule("txtHsSec");
+  const FieldRule& ie_deg = *FindFieldRule("txtIEdeg");
+  const FieldRule& ie_min = *FindFieldRule("txtIEmin");
+  const FieldRule& ie_sec = *FindFieldRule("txtIESec");
+};
+
+const Boxes& TheBoxes() {
+  static const Boxes boxes;
+  return boxes;
 }
 
 // Reads one entry of a sight; the first refusal stops it.
 class Builder {
  public:
-  Builder(const SightEntries& entries, BuiltSight& sight) : entries_(entries), sight_(sight) {}
+  Builder(const SightEntries& entries, BuiltSight& sight) : entries_(entries), sight_(sight), boxes_(TheBoxes()) {}
 
   bool Refused() const { return !sight_.refusal.empty(); }
 
   void Refuse(Entry entry, std::string why) {
     if (Refused()) return;
     const GivenEntry& given = entries_[entry];
-    std::string source = !given.source.empty()   ? given.source
-                         : entries_.from_logbook ? std::string(SpecOf(entry).name)
-                                                 : std::string(SpecOf(entry).option);
-    sight_.refusal = source + ": " + why;
+    std::string_view source = !given.source.empty()   ? given.source
+                              : entries_.from_logbook ? SpecOf(entry).name
+                                                      : SpecOf(entry).option;
+    sight_.refusal = std::string(source) + ": " + why;
   }
 
-  void Box(Entry entry, std::string_view box, std::string_view what, std::string_view text, std::string& into,
+  void Box(Entry entry, const FieldRule& box, std::string_view what, std::string_view text, std::string& into,
            double driven = 0, std::string_view shown = {}) {
     if (Refused()) return;
     std::string why = BoxRefusal(box, what, text, sight_.inputs.DmsFormat, driven, shown);
@@ -53,9 +84,10 @@ class Builder {
   }
 
   // The words of an entry, when there are exactly `count` of them.
-  std::vector<std::string_view> Split(Entry entry, std::size_t count, std::string_view spelling) {
-    std::vector<std::string_view> words = Words(entries_[entry].text);
-    if (words.size() != count) {
+  // Empty (count 0) when there are not exactly `count`.
+  EntryWords Split(Entry entry, std::size_t count, std::string_view spelling) {
+    EntryWords words = Words(entries_[entry].text);
+    if (words.count != count) {
       Refuse(entry, Quoted(Trimmed(entries_[entry].text)) + " is not written " + std::string(spelling));
       return {};
     }
@@ -113,44 +145,44 @@ class Builder {
     if (digits && hhmmss.size() != 6) return Refuse(Entry::Gmt, Quoted(text) + " is not written HH:MM:SS or hhmmss");
     // The window's time box holds a complete time or nothing; a short one
     // cannot leave the box.
-    Box(Entry::Gmt, "txtTime", "", hhmmss, sight_.inputs.TimeText, 0, text);
+    Box(Entry::Gmt, boxes_.time, "", hhmmss, sight_.inputs.TimeText, 0, text);
   }
 
   void Declination() {
-    std::vector<std::string_view> w = Split(Entry::Dec, 3, "\"DD MM.m N|S\", as \"10 00.0 N\"");
-    if (w.empty()) return;
-    Box(Entry::Dec, "txtDecDeg", "degrees", w[0], sight_.inputs.DecDegText);
-    Box(Entry::Dec, "txtDecMin", "minutes", w[1], sight_.inputs.DecMinText);
+    EntryWords w = Split(Entry::Dec, 3, "\"DD MM.m N|S\", as \"10 00.0 N\"");
+    if (w.count == 0) return;
+    Box(Entry::Dec, boxes_.dec_deg, "degrees", w[0], sight_.inputs.DecDegText);
+    Box(Entry::Dec, boxes_.dec_min, "minutes", w[1], sight_.inputs.DecMinText);
     Name(Entry::Dec, w[2], sight_.inputs.DecSouth);
   }
 
   void Latitude() {
-    std::vector<std::string_view> w = Split(Entry::Lat, 3, "\"DD MM.m N|S\", as \"40 00.0 N\"");
-    if (w.empty()) return;
-    Box(Entry::Lat, "txtLDeg", "degrees", w[0], sight_.inputs.LatDegText, TextValue(w[1]));
-    Box(Entry::Lat, "txtLMin", "minutes", w[1], sight_.inputs.LatMinText);
+    EntryWords w = Split(Entry::Lat, 3, "\"DD MM.m N|S\", as \"40 00.0 N\"");
+    if (w.count == 0) return;
+    Box(Entry::Lat, boxes_.lat_deg, "degrees", w[0], sight_.inputs.LatDegText, TextValue(w[1]));
+    Box(Entry::Lat, boxes_.lat_min, "minutes", w[1], sight_.inputs.LatMinText);
     Name(Entry::Lat, w[2], sight_.inputs.LatSouth);
   }
 
   void Altitude() {
     bool dms = sight_.inputs.DmsFormat;
-    std::vector<std::string_view> w = dms ? Split(Entry::Hs, 3, "\"DDD MM SS\" with --dms, as \"30 00 00\"")
+    EntryWords w = dms ? Split(Entry::Hs, 3, "\"DDD MM SS\" with --dms, as \"30 00 00\"")
                                           : Split(Entry::Hs, 2, "\"DDD MM.m\", as \"30 00.0\"");
-    if (w.empty()) return;
-    Box(Entry::Hs, "txtHsDeg", "degrees", w[0], sight_.inputs.HsDegText);
-    Box(Entry::Hs, "txtHsMin", "minutes", w[1], sight_.inputs.HsMinText);
-    if (dms) Box(Entry::Hs, "txtHsSec", "seconds", w[2], sight_.inputs.HsSecText);
+    if (w.count == 0) return;
+    Box(Entry::Hs, boxes_.hs_deg, "degrees", w[0], sight_.inputs.HsDegText);
+    Box(Entry::Hs, boxes_.hs_min, "minutes", w[1], sight_.inputs.HsMinText);
+    if (dms) Box(Entry::Hs, boxes_.hs_sec, "seconds", w[2], sight_.inputs.HsSecText);
   }
 
   void IndexError() {
     if (!entries_.Given(Entry::Ie)) return;  // the boxes left empty: no error, on the arc
     bool dms = sight_.inputs.DmsFormat;
-    std::vector<std::string_view> w = dms ? Split(Entry::Ie, 4, "\"D MM SS KIND\" with --dms, as \"0 01 30 on\"")
+    EntryWords w = dms ? Split(Entry::Ie, 4, "\"D MM SS KIND\" with --dms, as \"0 01 30 on\"")
                                           : Split(Entry::Ie, 3, "\"D MM.m KIND\", as \"0 1.5 on\"");
-    if (w.empty()) return;
-    Box(Entry::Ie, "txtIEdeg", "degrees", w[0], sight_.inputs.IeDegText);
-    Box(Entry::Ie, "txtIEmin", "minutes", w[1], sight_.inputs.IeMinText);
-    if (dms) Box(Entry::Ie, "txtIESec", "seconds", w[2], sight_.inputs.IeSecText);
+    if (w.count == 0) return;
+    Box(Entry::Ie, boxes_.ie_deg, "degrees", w[0], sight_.inputs.IeDegText);
+    Box(Entry::Ie, boxes_.ie_min, "minutes", w[1], sight_.inputs.IeMinText);
+    if (dms) Box(Entry::Ie, boxes_.ie_sec, "seconds", w[2], sight_.inputs.IeSecText);
     struct Kind {
       std::string_view word;
       const char* mode;
@@ -167,10 +199,10 @@ class Builder {
   }
 
   void EquationOfTime() {
-    std::vector<std::string_view> w = Split(Entry::Eqt, 3, "\"M S ahead|behind\", as \"5 0 ahead\"");
-    if (w.empty()) return;
-    Box(Entry::Eqt, "txtEqTMin", "minutes", w[0], sight_.inputs.EqtMinText);
-    Box(Entry::Eqt, "txtEqTSec", "seconds", w[1], sight_.inputs.EqtSecText);
+    EntryWords w = Split(Entry::Eqt, 3, "\"M S ahead|behind\", as \"5 0 ahead\"");
+    if (w.count == 0) return;
+    Box(Entry::Eqt, boxes_.eqt_min, "minutes", w[0], sight_.inputs.EqtMinText);
+    Box(Entry::Eqt, boxes_.eqt_sec, "seconds", w[1], sight_.inputs.EqtSecText);
     if (Refused()) return;
     if (w[2] == "ahead" || w[2] == "behind") {
       SetSunAhead(w[2] == "ahead");
@@ -192,13 +224,13 @@ class Builder {
     if (!answer.texts) return Refuse(Entry::Date, answer.error);
     const AlmanacTexts& t = *answer.texts;
     if (dec) {
-      Box(Entry::Date, "txtDecDeg", "the almanac's declination degrees", t.dec_deg, sight_.inputs.DecDegText);
-      Box(Entry::Date, "txtDecMin", "the almanac's declination minutes", t.dec_min, sight_.inputs.DecMinText);
+      Box(Entry::Date, boxes_.dec_deg, "the almanac's declination degrees", t.dec_deg, sight_.inputs.DecDegText);
+      Box(Entry::Date, boxes_.dec_min, "the almanac's declination minutes", t.dec_min, sight_.inputs.DecMinText);
       sight_.inputs.DecSouth = t.dec_south;
     }
     if (eqt) {
-      Box(Entry::Date, "txtEqTMin", "the almanac's equation of time minutes", t.eqt_min, sight_.inputs.EqtMinText);
-      Box(Entry::Date, "txtEqTSec", "the almanac's equation of time seconds", t.eqt_sec, sight_.inputs.EqtSecText);
+      Box(Entry::Date, boxes_.eqt_min, "the almanac's equation of time minutes", t.eqt_min, sight_.inputs.EqtMinText);
+      Box(Entry::Date, boxes_.eqt_sec, "the almanac's equation of time seconds", t.eqt_sec, sight_.inputs.EqtSecText);
       SetSunAhead(t.sun_ahead);
     }
   }
@@ -216,6 +248,7 @@ class Builder {
  private:
   const SightEntries& entries_;
   BuiltSight& sight_;
+  const Boxes& boxes_;
 };
 
 }  // namespace

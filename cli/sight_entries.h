@@ -29,10 +29,11 @@ const EntrySpec* FindEntry(std::string_view column);
 
 // The entries of one sight as given: texts, each with the name a message
 // uses for it ("--dec" on the command line, "dec" in a logbook). An empty
-// text is an entry not given.
+// text is an entry not given. Both are views, of the arguments or of the
+// logbook's current row, so that a row costs no copy of its fields.
 struct GivenEntry {
-  std::string text;
-  std::string source;
+  std::string_view text;
+  std::string_view source;
 };
 
 class SightEntries {
