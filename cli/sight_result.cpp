@@ -6,10 +6,34 @@
 
 namespace {
 
+// A whole number from 0 to 99 under "00" is its two digits, whatever the
+// width it is stored in; any other value goes through FormatPattern. A
+// logbook prints a million of these, and this is most of them.
+std::string Two(double v, std::string (*format)(double)) {
+  if (v >= 0 && v <= 99 && v == static_cast<int>(v)) {
+    int n = static_cast<int>(v);
+    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+  }
+  return format(v);
+}
+std::string Two(std::int16_t v) {
+  return Two(v, [](double x) { return FormatPattern(static_cast<std::int16_t>(x), "00"); });
+}
+std::string Two(float v) {
+  return Two(v, [](double x) { return FormatPattern(static_cast<float>(x), "00"); });
+}
+
 // Hours, minutes and seconds, each under "00", each at the width it is stored in.
-std::string Clock(const std::string& h, const std::string& m, const std::string& s) { return h + ":" + m + ":" + s; }
-std::string Two(std::int16_t v) { return FormatPattern(v, "00"); }
-std::string Two(float v) { return FormatPattern(v, "00"); }
+std::string Clock(const std::string& h, const std::string& m, const std::string& s) {
+  std::string clock;
+  clock.reserve(h.size() + m.size() + s.size() + 2);
+  clock += h;
+  clock += ':';
+  clock += m;
+  clock += ':';
+  clock += s;
+  return clock;
+}
 
 }  // namespace
 

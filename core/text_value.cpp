@@ -82,7 +82,27 @@ double ReadLongNumber(const std::string& digits) {
 
 }  // namespace
 
+// A box's own text: digits with at most one point and nothing else, which
+// reads as it stands, without the scan's copy.
+bool IsPlainNumber(std::string_view text) {
+  bool point = false;
+  bool digit = false;
+  for (char c : text) {
+    if (c == '.') {
+      if (point) return false;
+      point = true;
+    } else if (IsDigit(c)) {
+      digit = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
 double TextValue(std::string_view text) {
+  double plain = 0.0;
+  if (IsPlainNumber(text) && ReadShortNumber(text, plain)) return plain;
   NumberText number = ScanNumber(text);
   if (number.digits.find_first_not_of('.') == std::string::npos) return 0.0;  // no digit at all
   double value = 0.0;
