@@ -12,6 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   liberfa-dev
   appstream desktop-file-utils dpkg-dev file
+  time
 )
 
 missing=()
