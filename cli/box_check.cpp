@@ -12,8 +12,10 @@ std::string BoxRefusal(const FieldRule& rule, std::string_view what, std::string
   if (text.empty()) return std::string(what) + " is missing" + range();
   for (std::size_t i = 0; i < text.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
-    // A byte beyond ASCII is part of a character no key filter lets through.
-    if (c >= 0x80 || !LetsThrough(rule, static_cast<char16_t>(c), text.substr(0, i), dms)) {
+    // A byte beyond ASCII is part of a character no key filter lets through;
+    // a control character is a key, not text (the filter lets backspace
+    // through to delete, never to stand in a box).
+    if (c < 0x20 || c >= 0x80 || !LetsThrough(rule, static_cast<char16_t>(c), text.substr(0, i), dms)) {
       std::size_t end = i + 1;
       while (c >= 0x80 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
       return lead() + Quoted(shown) + ": " + Quoted(text.substr(i, end - i)) + " is not taken" + range();

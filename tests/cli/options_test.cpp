@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(FieldRules, Refusals, testing::Values(
   RefusalCase{"dec_point_in_degrees", {{"--dec", "1.5 00.0 N"}}, "--dec: degrees \"1.5\": \".\" is not taken (Declination, degrees: 0 to 23)"},
   RefusalCase{"dec_name", {{"--dec", "10 00.0 E"}}, "--dec: the name \"E\" is neither N nor S"},
   RefusalCase{"dec_words", {{"--dec", "10 N"}}, "--dec: \"10 N\" is not written \"DD MM.m N|S\", as \"10 00.0 N\""},
+  RefusalCase{"dec_backspace", {{"--dec", "10 0\b0.0 N"}}, "--dec: minutes \"0\\x080.0\": \"\\x08\" is not taken (Declination, minutes: 0 to 59.9)"},
   RefusalCase{"dec_degree_sign", {{"--dec", "10° 00.0 N"}}, "--dec: degrees \"10°\": \"°\" is not taken (Declination, degrees: 0 to 23)"},
   RefusalCase{"time_25", {{"--gmt", "25:00:00"}}, "--gmt: 25:00:00 is out of range (GMT: 000000 to 235959)"},
   RefusalCase{"time_seconds_60", {{"--gmt", "123060"}}, "--gmt: 123060 is out of range (GMT: 000000 to 235959)"},
