@@ -133,3 +133,15 @@ std::vector<std::string> Lines(const std::string& text) {
   }
   return lines;
 }
+
+std::vector<std::string> InputFields(const SightInputs& in) {
+  auto flag = [](bool b) { return std::string(b ? "yes" : "no"); };
+  return {"TimeText=" + in.TimeText,      "DecDegText=" + in.DecDegText, "DecMinText=" + in.DecMinText,
+          "DecSouth=" + flag(in.DecSouth), "LatDegText=" + in.LatDegText, "LatMinText=" + in.LatMinText,
+          "LatSouth=" + flag(in.LatSouth), "HsDegText=" + in.HsDegText,   "HsMinText=" + in.HsMinText,
+          "HsSecText=" + in.HsSecText,     "IeDegText=" + in.IeDegText,   "IeMinText=" + in.IeMinText,
+          "IeSecText=" + in.IeSecText,     "IeMode=" + in.IeMode,         "EqtMinText=" + in.EqtMinText,
+          "EqtSecText=" + in.EqtSecText,   "SunBehind=" + flag(in.SunBehind), "SunAhead=" + flag(in.SunAhead),
+          "Morning=" + flag(in.Morning),   "Afternoon=" + flag(in.Afternoon), "DmsFormat=" + flag(in.DmsFormat),
+          "RoundToTable=" + flag(in.RoundToTable)};
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/almanac_source.h"
+#include "core/sight_inputs.h"
 
 // What one run of the command line gave.
 struct CliRun {
@@ -26,3 +27,6 @@ CliRun RunProgram(const std::string& program, const std::vector<std::string>& ar
 AlmanacSource OneDayAlmanac(std::string date, AlmanacTexts texts);
 
 std::vector<std::string> Lines(const std::string& text);
+
+// Every field of a snapshot as "Name=value", for comparing two of them.
+std::vector<std::string> InputFields(const SightInputs& in);

@@ -161,19 +161,7 @@ TEST_P(Spellings, FillTheBoxesAsTyped) {
   ASSERT_EQ(cl.error, "");
   BuiltSight sight = BuildSight(cl.entries, BuiltInAlmanac());
   ASSERT_EQ(sight.refusal, "");
-  const SightInputs& got = sight.inputs;
-  const SightInputs& want = GetParam().expected;
-  auto texts = [](const SightInputs& s) {
-    return std::vector<std::string>{s.TimeText,  s.DecDegText, s.DecMinText, s.LatDegText, s.LatMinText,
-                                    s.HsDegText, s.HsMinText,  s.HsSecText,  s.IeDegText,  s.IeMinText,
-                                    s.IeSecText, s.IeMode,     s.EqtMinText, s.EqtSecText};
-  };
-  auto flags = [](const SightInputs& s) {
-    return std::vector<bool>{s.DecSouth, s.LatSouth, s.SunBehind, s.SunAhead,
-                             s.Morning,  s.Afternoon, s.DmsFormat, s.RoundToTable};
-  };
-  EXPECT_EQ(texts(got), texts(want));
-  EXPECT_EQ(flags(got), flags(want));
+  EXPECT_EQ(InputFields(sight.inputs), InputFields(GetParam().expected));
 }
 
 // clang-format off

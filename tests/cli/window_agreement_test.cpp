@@ -111,6 +111,9 @@ TEST_P(WindowAgreement, TheWindowAndTheCommandLinePrintTheSameLines) {
   SightResult result;
   worker.Work(sight, true, result);
 
+  // The boxes hold what the command line made of the options.
+  EXPECT_EQ(InputFields(form->Snapshot()), InputFields(sight.inputs));
+
   std::vector<std::string> window = Printed();
   if (result.fault.empty()) {
     ASSERT_EQ(window.size(), 13u);
