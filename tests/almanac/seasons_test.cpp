@@ -61,6 +61,15 @@ const Season kSolstices[] = {
     {"June1962", {1962, 6, 21}, 21, 25},
 };
 
+double PublishedHours(const Season& s) { return s.hour + s.minute / 60.0; }
+
+// What the almanac prints at the published minute.
+SunAlmanac PrintedAt(const Season& s) {
+  AlmanacLookUp printed = LookUpSun(s.date, PublishedHours(s));
+  EXPECT_TRUE(printed.sun) << printed.error;
+  return printed.sun.value_or(SunAlmanac{});
+}
+
 class Equinoxes : public testing::TestWithParam<Season> {};
 class Solstices : public testing::TestWithParam<Season> {};
 
@@ -70,12 +79,10 @@ class Solstices : public testing::TestWithParam<Season> {};
 // published minute the almanac prints 0°0.0'.
 TEST_P(Equinoxes, CrossTheEquatorAtThePublishedMinute) {
   const Season& s = GetParam();
-  double published = s.hour + s.minute / 60.0;
+  double published = PublishedHours(s);
   EXPECT_NEAR(EquatorCrossing(s.date, published - 1, published + 1), published, 2.0 / 60);
-  AlmanacLookUp printed = LookUpSun(s.date, published);
-  ASSERT_TRUE(printed.sun);
-  EXPECT_EQ(printed.sun->dec_degrees, 0);
-  EXPECT_EQ(printed.sun->dec_minutes, 0.0);
+  EXPECT_EQ(PrintedAt(s).dec_degrees, 0);
+  EXPECT_EQ(PrintedAt(s).dec_minutes, 0.0);
 }
 
 // The Sun turns within 20 minutes of the published solstice (the turn is
@@ -83,13 +90,12 @@ TEST_P(Equinoxes, CrossTheEquatorAtThePublishedMinute) {
 // and some tenths, on the right side of the equator.
 TEST_P(Solstices, TurnAtThePublishedMinute) {
   const Season& s = GetParam();
-  double published = s.hour + s.minute / 60.0;
+  double published = PublishedHours(s);
   EXPECT_NEAR(TurningPoint(s.date, published - 1.5, published + 1.5), published, 20.0 / 60);
-  AlmanacLookUp printed = LookUpSun(s.date, published);
-  ASSERT_TRUE(printed.sun);
-  EXPECT_EQ(printed.sun->dec_degrees, 23);
-  EXPECT_NEAR(printed.sun->dec_minutes, 26.3, 0.25);
-  EXPECT_EQ(printed.sun->dec_south, s.date.month == 12);
+  SunAlmanac printed = PrintedAt(s);
+  EXPECT_EQ(printed.dec_degrees, 23);
+  EXPECT_NEAR(printed.dec_minutes, 26.3, 0.25);
+  EXPECT_EQ(printed.dec_south, s.date.month == 12);
 }
 
 auto SeasonName = [](const auto& info) { return std::string(info.param.name); };
