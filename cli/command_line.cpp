@@ -52,6 +52,37 @@ struct OutputName {
 };
 constexpr OutputName kOutputs[] = {{"worked", OutputForm::Worked}, {"csv", OutputForm::Csv}, {"json", OutputForm::Json}};
 
+// A help text in lines of at most 79 columns, each indented six.
+std::string Wrapped(std::string_view text) {
+  constexpr std::size_t kWidth = 79;
+  const std::string indent(6, ' ');
+  std::string out;
+  std::string line = indent;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(start, end - start);
+    if (line.size() > indent.size() && line.size() + 1 + word.size() > kWidth) {
+      out += line + "\n";
+      line = indent;
+    }
+    if (line.size() > indent.size()) line += ' ';
+    line += word;
+    start = end + 1;
+  }
+  return out + line + "\n";
+}
+
+// A column's value is written as the option's, without the shell's quotes.
+std::string Unquoted(std::string_view spelling) {
+  std::string out;
+  for (char c : spelling) {
+    if (c != '"') out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string_view> args) {
@@ -125,10 +156,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
 std::string HelpText() {
   std::string text =
       "Usage: timesight-cli --gmt HH:MM:SS --dec \"DD MM.m N|S\" --lat \"DD MM.m N|S\"\n"
-      "                     --hs \"DDD MM.m\" [--ie \"D MM.m KIND\"] --eqt \"M S ahead|behind\"\n"
-      "                     --morning|--afternoon [--table] [--dms] [--date YYYY-MM-DD]\n"
-      "                     [--output worked|csv|json]\n"
-      "       timesight-cli --csv FILE|- [--output worked|csv|json] [options for every row]\n"
+      "         --hs \"DDD MM.m\" [--ie \"D MM.m KIND\"] --eqt \"M S ahead|behind\"\n"
+      "         --morning|--afternoon [--table] [--dms] [--date YYYY-MM-DD]\n"
+      "         [--output worked|csv|json]\n"
+      "       timesight-cli --csv FILE|- [--output worked|csv|json]\n"
+      "         [options for every row]\n"
       "\n"
       "Works a time sight of the Sun's lower limb with log-trig tables and prints\n"
       "the thirteen-line worked form, the same as the timesight window prints.\n"
@@ -140,14 +172,14 @@ std::string HelpText() {
     std::string_view value = o.role == Role::Entry ? SpecOf(o.entry).spelling : o.value;
     if (!value.empty()) head += " " + std::string(value);
     std::string_view help = o.help.empty() ? SpecOf(o.entry).help : o.help;
-    text += head + "\n      " + std::string(help) + "\n";
+    text += head + "\n" + Wrapped(help);
   }
   text +=
       "\n"
       "Logbook columns (first row; names as the options; other columns are ignored):\n";
   for (const EntrySpec& e : EntrySpecs()) {
     text += "  " + std::string(e.name) + std::string(e.name.size() < 6 ? 6 - e.name.size() : 0, ' ') + "  " +
-            std::string(e.spelling) + "\n";
+            Unquoted(e.spelling) + "\n";
   }
   text +=
       "An empty field takes the option's value, if given. Fields are RFC 4180: quote a\n"
@@ -158,9 +190,9 @@ std::string HelpText() {
       "the column names as row 1). Output json: one object per line with those fields\n"
       "and \"lines\", the worked sight.\n"
       "\n"
-      "Exit status: 0 every sight worked; 1 some sight or row refused (the reason, with\n"
-      "its row, in the output and on standard error); 2 a usage error, and nothing on\n"
-      "standard output.\n"
+      "Exit status: 0 every sight worked; 1 some sight or row refused (the reason,\n"
+      "with its row, in the output and on standard error); 2 a usage error, and\n"
+      "nothing on standard output.\n"
       "\n"
       "Example:\n"
       "  timesight-cli --gmt 12:30:00 --dec \"10 00.0 N\" --lat \"40 00.0 N\" \\\n"

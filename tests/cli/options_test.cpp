@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "cli/sight_builder.h"
+#include "core/text_value.h"
 #include "tests/cli/cli_run.h"
 
 namespace {
@@ -218,6 +219,8 @@ TEST(OneSight, HelpListsEveryOptionAndColumn) {
     EXPECT_NE(run.out.find(std::string("  ") + option), std::string::npos) << option;
   }
   for (const EntrySpec& e : EntrySpecs()) EXPECT_NE(run.out.find("  " + std::string(e.name) + " "), std::string::npos);
+  // It fits a terminal of 80 columns.
+  for (const std::string& line : Lines(run.out)) EXPECT_LE(ColumnCount(line), 79) << line;
 }
 
 }  // namespace
