@@ -42,7 +42,7 @@ std::string Contents(std::FILE* f) {
 
 std::FILE* FileOf(std::string_view bytes) {
   std::FILE* f = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::rewind(f);
   return f;
 }

@@ -28,7 +28,7 @@ CliRun RunCliWith(const std::vector<std::string>& args, std::string_view in, con
   std::FILE* in_file = std::tmpfile();
   std::FILE* out_file = std::tmpfile();
   std::FILE* err_file = std::tmpfile();
-  std::fwrite(in.data(), 1, in.size(), in_file);
+  if (!in.empty()) std::fwrite(in.data(), 1, in.size(), in_file);
   std::rewind(in_file);
   std::vector<std::string_view> views(args.begin(), args.end());
   CliRun run;
