@@ -65,7 +65,16 @@ void CsvReader::SkipRestOfLine() {
 
 namespace {
 
-bool IsPlain(char c) { return c != ',' && c != '\n' && c != '\r' && c != '"' && c != '\0'; }
+// The bytes that end or break a plain run: separator, line ends, quote, NUL.
+struct PlainBytes {
+  bool plain[256];
+  constexpr PlainBytes() : plain() {
+    for (int c = 0; c < 256; ++c) plain[c] = c != ',' && c != '\n' && c != '\r' && c != '"' && c != 0;
+  }
+};
+constexpr PlainBytes kPlain;
+
+bool IsPlain(char c) { return kPlain.plain[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 

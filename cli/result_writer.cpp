@@ -19,11 +19,13 @@ constexpr std::array<ResultField, 7> kFields = {{
     {"fault", &SightResult::fault},
 }};
 
+bool NeedsQuotes(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
+
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view field) {
   bool plain = true;
-  for (char c : field) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+  for (std::size_t i = 0; plain && i < field.size(); ++i) plain = !NeedsQuotes(field[i]);
   if (plain) {
     out += field;
     return;

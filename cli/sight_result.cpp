@@ -6,6 +6,12 @@
 
 namespace {
 
+// Degrees of longitude, 0 to 180 under "000": three digits.
+std::string Three(std::int16_t v) {
+  if (v < 0 || v > 999) return FormatPattern(v, "000");
+  return {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+}
+
 // A whole number from 0 to 99 under "00" is its two digits, whatever the
 // width it is stored in; any other value goes through FormatPattern. A
 // logbook prints a million of these, and this is most of them.
@@ -62,8 +68,10 @@ void SightWorker::Work(const BuiltSight& sight, bool lines, SightResult& result)
   auto lmt_hours = static_cast<std::int16_t>(in.Afternoon ? w.LmtH + 12 : w.LmtH);
   result.lmt = Clock(Two(lmt_hours), Two(w.LmtM), Two(w.LmtS));
   result.lon_time = Clock(Two(w.LonTH), Two(w.LonTM), Two(w.LonTS));
-  result.lon = FormatPattern(static_cast<std::int16_t>(w.LonDeg < 0 ? -w.LonDeg : w.LonDeg), "000") + "°" +
-               FormatPattern(w.LonMin, "00.0") + "'" + (w.Lon >= 0 ? "W" : "E");
+  result.lon = Three(static_cast<std::int16_t>(w.LonDeg < 0 ? -w.LonDeg : w.LonDeg));
+  result.lon += "°";
+  result.lon += FormatPattern(w.LonMin, "00.0");
+  result.lon += w.Lon >= 0 ? "'W" : "'E";
   if (lines) {
     DisplayMarovel(w, in, surface_);
     result.lines = surface_.Lines();
