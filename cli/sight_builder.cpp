@@ -59,6 +59,13 @@ const Boxes& TheBoxes() {
   return boxes;
 }
 
+// Words are matched without regard to case: "Morning", "YES", "On".
+std::string Lower(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return lower;
+}
+
 // Reads one entry of a sight; the first refusal stops it.
 class Builder {
  public:
@@ -97,8 +104,7 @@ class Builder {
   // A choice between two words; the second is `second`.
   bool Choice(Entry entry, std::string_view first, std::string_view second, bool& is_second) {
     std::string_view text = Trimmed(entries_[entry].text);
-    std::string lower;
-    for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    std::string lower = Lower(text);
     if (lower == first || lower == second) {
       is_second = lower == second;
       return true;
@@ -189,8 +195,9 @@ class Builder {
     };
     static constexpr Kind kKinds[] = {{"on", kIeOnTheArc}, {"off-val", kIeOffTheArcValue}, {"off-rdg", kIeOffTheArcReading}};
     std::string_view word = w.back();
+    std::string lower = Lower(word);
     for (const Kind& kind : kKinds) {
-      if (word == kind.word) {
+      if (lower == kind.word) {
         sight_.inputs.IeMode = kind.mode;
         return;
       }
@@ -204,8 +211,9 @@ class Builder {
     Box(Entry::Eqt, boxes_.eqt_min, "minutes", w[0], sight_.inputs.EqtMinText);
     Box(Entry::Eqt, boxes_.eqt_sec, "seconds", w[1], sight_.inputs.EqtSecText);
     if (Refused()) return;
-    if (w[2] == "ahead" || w[2] == "behind") {
-      SetSunAhead(w[2] == "ahead");
+    std::string side = Lower(w[2]);
+    if (side == "ahead" || side == "behind") {
+      SetSunAhead(side == "ahead");
     } else {
       Refuse(Entry::Eqt, "the Sun is " + Quoted(w[2]) + ", neither ahead nor behind");
     }

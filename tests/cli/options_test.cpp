@@ -175,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Navigator, Spellings, testing::Values(
   SpellingCase{"pole", {{"--lat", "90 0 N"}}, Changed([](SightInputs& s) { s.LatDegText = "90"; s.LatMinText = "0"; })},
   SpellingCase{"afternoon_behind", {{"--morning", "-"}, {"--afternoon", ""}, {"--eqt", "5 0 behind"}},
                Changed([](SightInputs& s) { s.Morning = false; s.Afternoon = true; s.SunAhead = false; s.SunBehind = true; })},
+  SpellingCase{"words_in_capitals", {{"--eqt", "5 0 AHEAD"}, {"--ie", "0 2.0 Off-Val"}},
+               Changed([](SightInputs& s) { s.IeDegText = "0"; s.IeMinText = "2.0"; s.IeMode = kIeOffTheArcValue; })},
   SpellingCase{"table", {{"--table", ""}}, Changed([](SightInputs& s) { s.RoundToTable = true; })},
   SpellingCase{"ie_on", {{"--ie", "0 2.0 on"}}, Changed([](SightInputs& s) { s.IeDegText = "0"; s.IeMinText = "2.0"; })},
   SpellingCase{"ie_off_val", {{"--ie", "0 2.0 off-val"}}, Changed([](SightInputs& s) { s.IeDegText = "0"; s.IeMinText = "2.0"; s.IeMode = kIeOffTheArcValue; })},
