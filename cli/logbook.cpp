@@ -80,6 +80,7 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
     return LogbookEnd::CannotBeRead;
   }
 
+  out.WriteHeader();
   SightWorker worker;
   SightResult result;
   SightEntries entries;

@@ -83,17 +83,21 @@ void ResultWriter::WriteWorked(const SightResult& result) {
   Put(line_);
 }
 
-void ResultWriter::WriteCsv(const SightResult& result) {
-  line_.clear();
-  if (!header_written_) {
-    header_written_ = true;
-    line_ += "row";
-    for (const ResultField& field : kFields) {
-      line_ += ',';
-      line_ += field.name;
-    }
-    line_ += '\n';
+void ResultWriter::WriteHeader() {
+  if (form_ != OutputForm::Csv || header_written_) return;
+  header_written_ = true;
+  line_ = "row";
+  for (const ResultField& field : kFields) {
+    line_ += ',';
+    line_ += field.name;
   }
+  line_ += '\n';
+  Put(line_);
+}
+
+void ResultWriter::WriteCsv(const SightResult& result) {
+  WriteHeader();
+  line_.clear();
   line_ += std::to_string(result.row);
   for (const ResultField& field : kFields) {
     line_ += ',';

@@ -21,6 +21,9 @@ class ResultWriter {
 
   OutputForm Form() const { return form_; }
   bool WantsLines() const { return form_ != OutputForm::Csv; }
+  // The column names of the csv form, once, even for a logbook of no rows;
+  // nothing in the other forms. Write() calls it when it has not been.
+  void WriteHeader();
   void Write(const SightResult& result);
 
  private:

@@ -93,6 +93,13 @@ TEST(Logbook, EveryRowWorkedIsStatusZero) {
   EXPECT_EQ(Lines(run.out).size(), 3u);
 }
 
+TEST(Logbook, ALogbookOfNoSightsIsStatusZeroWithTheCsvHeader) {
+  CliRun run = RunCliWith({"--csv", "-", "--output", "csv"}, "gmt,dec,lat,hs,eqt,sight\r\n\r\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "row,dec,eqt,apparent_time,lmt,lon_time,lon,fault\n");
+  EXPECT_EQ(RunCliWith({"--csv", "-", "--output", "json"}, "gmt,dec,lat,hs,eqt,sight\n").out, "");
+}
+
 // Options stand in for columns a logbook lacks and for fields it leaves
 // empty; a field given wins.
 TEST(Logbook, OptionsFillWhatARowLeavesEmpty) {
