@@ -47,6 +47,14 @@ TEST(CliProgram, TheExampleLogbookIsWorkedRowByRow) {
   EXPECT_NE(run.err.find("row "), std::string::npos);
 }
 
+// The command line runs where Qt is not installed.
+TEST(CliProgram, LinksNoQt) {
+  CliRun ldd = RunProgram("/usr/bin/ldd", {TIMESIGHT_CLI_PROGRAM});
+  ASSERT_EQ(ldd.status, 0) << ldd.err;
+  EXPECT_NE(ldd.out.find("libstdc++"), std::string::npos) << ldd.out;
+  EXPECT_EQ(ldd.out.find("libQt"), std::string::npos) << ldd.out;
+}
+
 TEST(CliProgram, HelpAndVersionNeedNoDisplay) {
   CliRun help = RunProgram(TIMESIGHT_CLI_PROGRAM, {"--help"}, {}, kNoDisplay);
   EXPECT_EQ(help.status, 0);
