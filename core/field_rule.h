@@ -31,6 +31,7 @@ struct FieldRule {
   // "DMS" format has another (empty: the same).
   std::string_view range;
   std::string_view range_dms;
+  int max_length;  // the most characters the box takes; 0: no limit
   DecimalPoint point;
   FieldTest out_of_range;  // marks the box red and tells the navigator
   FieldTest holds_focus;   // keeps the focus in the box; nullptr: never
