@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 double TypedValue(std::string_view text) {
@@ -61,4 +62,15 @@ EntryValues ReadEntries(const SightInputs& in) {
   const double eqt = e.eqt_minutes * 60 + e.eqt_seconds;
   e.eqt_signed_seconds = in.SunAhead ? -eqt : eqt;
   return e;
+}
+
+std::string Describe(const SightInputs& in) {
+  std::ostringstream os;
+  os << "time \"" << in.TimeText << "\" dec \"" << in.DecDegText << "\" \"" << in.DecMinText << "\" "
+     << (in.DecSouth ? 'S' : 'N') << " lat \"" << in.LatDegText << "\" \"" << in.LatMinText << "\" "
+     << (in.LatSouth ? 'S' : 'N') << " hs \"" << in.HsDegText << "\" \"" << in.HsMinText << "\" \"" << in.HsSecText
+     << "\" ie \"" << in.IeDegText << "\" \"" << in.IeMinText << "\" \"" << in.IeSecText << "\" " << in.IeMode
+     << " eqt \"" << in.EqtMinText << "\" \"" << in.EqtSecText << "\" " << (in.SunAhead ? "ahead" : "behind") << ' '
+     << (in.Morning ? "AM" : "PM") << ' ' << (in.DmsFormat ? "DMS" : "DM.m") << (in.RoundToTable ? " table" : "");
+  return os.str();
 }

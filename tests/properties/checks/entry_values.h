@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/sight_inputs.h"
@@ -24,3 +25,6 @@ struct EntryValues {
 double TypedValue(std::string_view text);
 
 EntryValues ReadEntries(const SightInputs& in);
+
+// The entries in one line, for a failure message.
+std::string Describe(const SightInputs& in);

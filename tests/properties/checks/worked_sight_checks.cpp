@@ -469,6 +469,7 @@ std::string CheckFigures(const std::vector<std::string>& lines, const SightInput
   // toward zero, so that -00°30.0' is half a degree below the horizon.
   const auto ho = NumbersAfter(lines[2], "Ho (hs + IC + 12') = ");
   if (ho.size() != 2) return fail(3, "not two figures");
+  if (!(ho[1].value < 60)) return fail(3, "minutes of 60 or more, not carried into the degrees");
   const double ho_printed = (ho[0].negative ? -1 : 1) * (std::fabs(ho[0].value) * 60 + ho[1].value);
   if (!(std::fabs(ho_printed - e.ho_minutes) <= half_step)) return fail(3, differs("Ho", ho_printed, e.ho_minutes));
 
@@ -478,6 +479,8 @@ std::string CheckFigures(const std::vector<std::string>& lines, const SightInput
   for (int i = 0; i < 4; ++i) {
     angle[i] = NumbersAfter(lines[static_cast<std::size_t>(3 + i)], labels[i]);
     if (angle[i].size() != 3) return fail(4 + i, "not three figures");
+    if (angle[i][1].negative || !(angle[i][1].value < 60))
+      return fail(4 + i, "minutes of 60 or more, not carried into the degrees");
   }
   const double lat_printed = FloorAngleMinutes(angle[0][0], angle[0][1]);
   if (!(std::fabs(lat_printed - e.lat_typed_minutes) <= half_step))
@@ -657,12 +660,12 @@ LongitudeCheck CheckLongitude(const std::vector<std::string>& lines, const Sight
 std::string CheckRefusal(ReductionFault fault, const SightInputs& in) {
   const EntryValues e = ReadEntries(in);
   const double ho = e.ho_minutes / 60;
-  // The whole hours of the longitude in arc are kept in 16 bits, and an
-  // equation of time of thousands of hours takes them past that.
+  // The whole degrees of the longitude in arc are kept in 16 bits, and an
+  // equation of time of thousands of hours (flagged, not held, by its box)
+  // takes them past that: such a sight may be refused, need not be.
   const bool eqt_too_large = std::fabs(e.eqt_signed_seconds) / 3600 * 15 > 30000;
   const bool out_of_range = !(std::fabs(ho) < 90) || !(std::fabs(e.dec) < 90) || !(std::fabs(e.lat) <= 90) ||
-                            eqt_too_large || !e.known_ie_kind || in.Morning == in.Afternoon ||
-                            in.SunAhead == in.SunBehind;
+                            !e.known_ie_kind || in.Morning == in.Afternoon || in.SunAhead == in.SunBehind;
   const bool pole = std::fabs(e.lat) == 90;
   const double c = CosHourAngle(ho, e.lat, e.dec);
   const double step = PolarDistanceStep(in.RoundToTable) / 2;
@@ -678,7 +681,7 @@ std::string CheckRefusal(ReductionFault fault, const SightInputs& in) {
   std::ostringstream os;
   os.precision(10);
   if (fault != ReductionFault::None) {
-    if (!(out_of_range || pole || near_meridian || near_transit))
+    if (!(out_of_range || eqt_too_large || pole || near_meridian || near_transit))
       os << "refused (" << FaultReason(fault) << ") with cos t = " << c;
   } else {
     const bool solvable = lowest <= 1 + meridian_band && highest >= -1 - transit_band;
