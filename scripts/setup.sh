@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fonts-wine fontconfig
   clang-14 libclang-rt-14-dev
   appstream desktop-file-utils dpkg-dev file
+  python3 python3-pycryptodome iproute2
 )
 
 missing=()
