@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,36 +12,31 @@
 
 namespace {
 
-TEST(LayoutProperty, EveryPrintoutHasThirteenLinesInTheirColumns) {
-  const auto sample = SightSample(kSampleSize);
+using PrintoutCheck = std::function<std::string(const WorkedRun&, const SightInputs&)>;
+
+// Runs a check on every sight of the sample that the reduction prints.
+void CheckEveryPrintout(const PrintoutCheck& check) {
   FailureLog failures;
   int printed = 0;
-  for (const SightInputs& in : sample) {
+  for (const SightInputs& in : SightSample(kSampleSize)) {
     const WorkedRun run = Calculate(in);
     if (run.fault != ReductionFault::None) continue;
     ++printed;
-    std::string why = CheckColumns(run.lines, in, run.record);
+    std::string why = check(run, in);
     if (!why.empty()) failures.Add([&] { return Describe(in) + "\n  " + why; });
   }
   EXPECT_EQ(failures.Count(), 0) << failures.Messages();
   EXPECT_GT(printed, static_cast<int>(kSampleSize / 3));
 }
 
+TEST(LayoutProperty, EveryPrintoutHasThirteenLinesInTheirColumns) {
+  CheckEveryPrintout([](const WorkedRun& run, const SightInputs& in) { return CheckColumns(run.lines, in, run.record); });
+}
+
 // A navigator checks a worked form line by line: every figure from the
 // entries and the figures above it.
 TEST(LayoutProperty, EveryFigureFollowsFromTheEntriesAndTheLinesAbove) {
-  const auto sample = SightSample(kSampleSize);
-  FailureLog failures;
-  int printed = 0;
-  for (const SightInputs& in : sample) {
-    const WorkedRun run = Calculate(in);
-    if (run.fault != ReductionFault::None) continue;
-    ++printed;
-    std::string why = CheckFigures(run.lines, in);
-    if (!why.empty()) failures.Add([&] { return Describe(in) + "\n  " + why; });
-  }
-  EXPECT_EQ(failures.Count(), 0) << failures.Messages();
-  EXPECT_GT(printed, static_cast<int>(kSampleSize / 3));
+  CheckEveryPrintout([](const WorkedRun& run, const SightInputs& in) { return CheckFigures(run.lines, in); });
 }
 
 // The sample is what a navigator can type: the window's field rules take
@@ -49,9 +45,8 @@ TEST(LayoutProperty, TheSampleIsWhatTheFieldRulesLetIn) {
   FailureLog failures;
   for (const SightInputs& in : SightSample(kSampleSize)) {
     SightInputs typed;
-    if (!TypeEntries(in, typed) || !(typed.TimeText == in.TimeText && typed.LatMinText == in.LatMinText &&
-                                     typed.HsMinText == in.HsMinText && typed.IeMinText == in.IeMinText &&
-                                     typed.DecMinText == in.DecMinText && typed.EqtMinText == in.EqtMinText))
+    // Describe names every text and flag.
+    if (!TypeEntries(in, typed) || Describe(typed) != Describe(in))
       failures.Add([&] { return Describe(in); });
   }
   EXPECT_EQ(failures.Count(), 0) << failures.Messages();
