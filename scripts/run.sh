@@ -69,10 +69,10 @@ trap 'exit 143' TERM HUP
 # number in use by another server, lock file or not, is never shared.
 export XAUTHORITY=$private/Xauthority
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-# The cookie goes to xauth on its input, never on a command line that ps shows.
 : >"$private/server-auth"
 : >"$XAUTHORITY"
-# The server takes every cookie of its file, whatever display it names.
+# The cookie goes to xauth on its input, never on a command line that ps
+# shows. The server takes every cookie of its file, whatever display it names.
 echo "add :0 MIT-MAGIC-COOKIE-1 $cookie" | xauth -q -f "$private/server-auth" source -
 Xvfb -displayfd 3 -auth "$private/server-auth" -screen 0 1280x800x24 -nolisten tcp \
   3>"$private/display" >"$private/xvfb.log" 2>&1 &
