@@ -10,6 +10,7 @@ packages=(
   xvfb xauth x11-utils imagemagick xdotool x11vnc
   fonts-liberation2 fonts-wine fontconfig
   clang-14 libclang-rt-14-dev
+  liberfa-dev
   appstream desktop-file-utils dpkg-dev file
   python3 python3-pycryptodome iproute2
 )
