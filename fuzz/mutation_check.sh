@@ -8,6 +8,8 @@
 # It fails if any planted fault survives, or if the unchanged copy already
 # gives a finding (the checks themselves would be wrong), and prints a
 # table: fault, target, caught or not, seconds and executions to the catch.
+# TIMESIGHT_MUTATION_FROM_NOTHING=1 starts each run from an empty corpus
+# instead of the seeds, to see what the fuzzing finds by itself.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${TIMESIGHT_MUTATION_SECONDS:-60}
@@ -47,8 +49,10 @@ run_target() {
   findings=$(mktemp -d "$copy/findings.XXXXXX")
   log=$copy/$target.log
   start=$(date +%s.%N)
+  local seeds=("fuzz/corpus/$target")
+  [ "${TIMESIGHT_MUTATION_FROM_NOTHING:-0}" = 1 ] && seeds=()
   (cd "$copy" && "$build/fuzz/$target" -seed=1 -max_total_time="$limit" -max_len="${max_len[$target]}" \
-    -print_final_stats=1 -artifact_prefix="$findings/" "$work" "fuzz/corpus/$target") >"$log" 2>&1 || true
+    -print_final_stats=1 -artifact_prefix="$findings/" "$work" "${seeds[@]}") >"$log" 2>&1 || true
   end=$(date +%s.%N)
   runs=$(awk -F': ' '/^stat::number_of_executed_units/ {print $2}' "$log" | tail -1)
   if compgen -G "$findings/*" >/dev/null; then
