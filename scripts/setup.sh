@@ -14,6 +14,7 @@ packages=(
   appstream desktop-file-utils dpkg-dev file
   poppler-utils
   time
+  python3 python3-pycryptodome iproute2
 )
 
 missing=()
