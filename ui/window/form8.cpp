@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/field_rule.h"
 #include "core/reduction.h"
 #include "output/spoken_result.h"
 #include "output/worked_sight.h"
@@ -128,7 +129,10 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(container);
-      if (row.max_length > 0) box->setMaxLength(row.max_length);
+      // The box's limit is one of its field rules, which a program without
+      // Qt reads as well.
+      const FieldRule* rule = FindFieldRule(row.name);
+      if (rule != nullptr && rule->max_length > 0) box->setMaxLength(rule->max_length);
       return box;
     }
     case ControlKind::DropDown: {
