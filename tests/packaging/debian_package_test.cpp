@@ -212,8 +212,10 @@ TEST_F(DebianPackage, HoldsNothingOutsideTheProgramsPlaces) {
   for (const auto& item : fs::recursive_directory_iterator(root_)) {
     if (!item.is_regular_file()) continue;
     std::string path = fs::relative(item.path(), root_).string();
-    bool known = path == "usr/bin/timesight" || path.starts_with("usr/share/applications/") ||
-                 path.starts_with("usr/share/metainfo/") || path.starts_with("usr/share/icons/hicolor/");
+    bool known = path == "usr/bin/timesight" || path == "usr/bin/timesight-cli" ||
+                 path.starts_with("usr/share/applications/") || path.starts_with("usr/share/metainfo/") ||
+                 path.starts_with("usr/share/icons/hicolor/") || path.starts_with("usr/share/man/man1/") ||
+                 path.starts_with("usr/share/doc/timesight/");
     if (!known) strays.push_back(path);
   }
   EXPECT_TRUE(strays.empty()) << "unexpected file " << (strays.empty() ? "" : strays.front());
