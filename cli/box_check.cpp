@@ -21,14 +21,17 @@ std::string BoxRefusal(const FieldRule& rule, std::string_view what, std::string
       return lead() + Quoted(shown) + ": " + Quoted(text.substr(i, end - i)) + " is not taken" + range();
     }
   }
-  if (rule.max_length > 0 && ColumnCount(text) > rule.max_length) {
+  // Every byte is ASCII by now, so the characters are the bytes.
+  if (rule.max_length > 0 && text.size() > static_cast<std::size_t>(rule.max_length)) {
     return lead() + std::string(shown) + " has more than " + std::to_string(rule.max_length) +
            (rule.max_length == 1 ? " character" : " characters") + range();
   }
   FieldReading reading{.text = text, .dms = dms, .driven_box_value = driven_value};
-  // Most boxes hold the focus on the very test that marks them.
-  bool held = rule.holds_focus != nullptr && rule.holds_focus != rule.out_of_range && rule.holds_focus(reading);
-  if (held || rule.out_of_range(reading)) {
+  // Both tests give the same message, so the leave check is asked only of a
+  // text in range; most boxes hold the focus on the very test that marks them.
+  bool refused = rule.out_of_range(reading) ||
+                 (rule.holds_focus != nullptr && rule.holds_focus != rule.out_of_range && rule.holds_focus(reading));
+  if (refused) {
     std::string why = lead() + std::string(shown) + " is out of range";
     // The pole is the one latitude that takes no minutes.
     if (!rule.drives.empty() && TextValue(text) <= 90.0 && driven_value != 0.0) why += " with minutes other than 0";

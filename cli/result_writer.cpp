@@ -1,6 +1,7 @@
 #include "cli/result_writer.h"
 
 #include <array>
+#include <charconv>
 
 namespace {
 
@@ -19,13 +20,28 @@ constexpr std::array<ResultField, 7> kFields = {{
     {"fault", &SightResult::fault},
 }};
 
-bool NeedsQuotes(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
+// The bytes that make a CSV field quoted: separator, quote, line ends.
+struct QuotedBytes {
+  bool quoted[256];
+  constexpr QuotedBytes() : quoted() {
+    for (int c = 0; c < 256; ++c) quoted[c] = c == ',' || c == '"' || c == '\r' || c == '\n';
+  }
+};
+constexpr QuotedBytes kQuoted;
+
+bool NeedsQuotes(char c) { return kQuoted.quoted[static_cast<unsigned char>(c)]; }
+
+void AppendNumber(std::string& out, long long n) {
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
 
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view field) {
   bool plain = true;
-  for (std::size_t i = 0; plain && i < field.size(); ++i) plain = !NeedsQuotes(field[i]);
+  for (char c : field) plain &= !NeedsQuotes(c);
   if (plain) {
     out += field;
     return;
@@ -98,7 +114,7 @@ void ResultWriter::WriteHeader() {
 void ResultWriter::WriteCsv(const SightResult& result) {
   WriteHeader();
   line_.clear();
-  line_ += std::to_string(result.row);
+  AppendNumber(line_, result.row);
   for (const ResultField& field : kFields) {
     line_ += ',';
     AppendCsvField(line_, result.*field.text);

@@ -60,10 +60,15 @@ const Boxes& TheBoxes() {
 }
 
 // Words are matched without regard to case: "Morning", "YES", "On".
-std::string Lower(std::string_view word) {
-  std::string lower(word);
-  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return lower;
+// `lower` is the word as we spell it, in small letters.
+bool SameWord(std::string_view word, std::string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char c = word[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower[i]) return false;
+  }
+  return true;
 }
 
 // Reads one entry of a sight; the first refusal stops it.
@@ -87,7 +92,7 @@ class Builder {
     if (Refused()) return;
     std::string why = BoxRefusal(box, what, text, sight_.inputs.DmsFormat, driven, shown);
     if (!why.empty()) return Refuse(entry, why);
-    into = std::string(text);
+    into.assign(text);
   }
 
   // The words of an entry, when there are exactly `count` of them.
@@ -104,9 +109,8 @@ class Builder {
   // A choice between two words; the second is `second`.
   bool Choice(Entry entry, std::string_view first, std::string_view second, bool& is_second) {
     std::string_view text = Trimmed(entries_[entry].text);
-    std::string lower = Lower(text);
-    if (lower == first || lower == second) {
-      is_second = lower == second;
+    if (SameWord(text, first) || SameWord(text, second)) {
+      is_second = SameWord(text, second);
       return true;
     }
     Refuse(entry, Quoted(text) + " is neither " + std::string(first) + " nor " + std::string(second));
@@ -195,9 +199,8 @@ class Builder {
     };
     static constexpr Kind kKinds[] = {{"on", kIeOnTheArc}, {"off-val", kIeOffTheArcValue}, {"off-rdg", kIeOffTheArcReading}};
     std::string_view word = w.back();
-    std::string lower = Lower(word);
     for (const Kind& kind : kKinds) {
-      if (lower == kind.word) {
+      if (SameWord(word, kind.word)) {
         sight_.inputs.IeMode = kind.mode;
         return;
       }
@@ -211,9 +214,8 @@ class Builder {
     Box(Entry::Eqt, boxes_.eqt_min, "minutes", w[0], sight_.inputs.EqtMinText);
     Box(Entry::Eqt, boxes_.eqt_sec, "seconds", w[1], sight_.inputs.EqtSecText);
     if (Refused()) return;
-    std::string side = Lower(w[2]);
-    if (side == "ahead" || side == "behind") {
-      SetSunAhead(side == "ahead");
+    if (SameWord(w[2], "ahead") || SameWord(w[2], "behind")) {
+      SetSunAhead(SameWord(w[2], "ahead"));
     } else {
       Refuse(Entry::Eqt, "the Sun is " + Quoted(w[2]) + ", neither ahead nor behind");
     }
@@ -300,7 +302,7 @@ BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac)
   if (has_date && (!dec_given || !eqt_given)) b.FromAlmanac(almanac, !dec_given, !eqt_given);
   if (b.Refused()) return sight;
 
-  sight.dec_used = in.DecDegText + " " + in.DecMinText + (in.DecSouth ? " S" : " N");
-  sight.eqt_used = in.EqtMinText + " " + in.EqtSecText + (in.SunAhead ? " ahead" : " behind");
+  sight.dec_used.append(in.DecDegText).append(" ").append(in.DecMinText).append(in.DecSouth ? " S" : " N");
+  sight.eqt_used.append(in.EqtMinText).append(" ").append(in.EqtSecText).append(in.SunAhead ? " ahead" : " behind");
   return sight;
 }
