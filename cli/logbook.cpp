@@ -88,10 +88,13 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
   for (;;) {
     CsvReader::Result got = reader.Next();
     if (got == CsvReader::Result::End) break;
-    BuiltSight sight;
-    if (got == CsvReader::Result::Error) {
-      sight.refusal = reader.ErrorText();
-    } else {
+    // The sight is built where it stands: a row makes one, never a copy.
+    auto build = [&] {
+      if (got == CsvReader::Result::Error) {
+        BuiltSight refused_row;
+        refused_row.refusal = reader.ErrorText();
+        return refused_row;
+      }
       entries = defaults;
       entries.from_logbook = true;
       const std::vector<std::string_view>& fields = reader.Fields();
@@ -100,8 +103,9 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
         if (!entry || IsBlankField(fields[i])) continue;
         entries[*entry] = {fields[i], SpecOf(*entry).name};
       }
-      sight = BuildSight(entries, almanac);
-    }
+      return BuildSight(entries, almanac);
+    };
+    const BuiltSight sight = build();
     worker.Work(sight, out.WantsLines(), result);
     result.row = reader.RowNumber();
     if (!result.fault.empty()) {

@@ -21,12 +21,14 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 EntryWords Words(std::string_view text) {
   EntryWords words;
-  std::size_t i = 0;
-  while (i < text.size() && words.count < words.word.size()) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    std::size_t start = i;
-    while (i < text.size() && !IsBlank(text[i])) ++i;
-    if (i > start) words.word[words.count++] = text.substr(start, i - start);
+  const char* at = text.data();
+  const char* end = at + text.size();
+  while (words.count < words.word.size()) {
+    while (at != end && IsBlank(*at)) ++at;
+    if (at == end) break;
+    const char* start = at;
+    while (at != end && !IsBlank(*at)) ++at;
+    words.word[words.count++] = std::string_view(start, static_cast<std::size_t>(at - start));
   }
   return words;
 }
@@ -90,8 +92,9 @@ class Builder {
   void Box(Entry entry, const FieldRule& box, std::string_view what, std::string_view text, std::string& into,
            double driven = 0, std::string_view shown = {}) {
     if (Refused()) return;
-    std::string why = BoxRefusal(box, what, text, sight_.inputs.DmsFormat, driven, shown);
-    if (!why.empty()) return Refuse(entry, why);
+    if (JudgeBox(box, text, sight_.inputs.DmsFormat, driven).kind != BoxVerdict::Taken) {
+      return Refuse(entry, BoxRefusal(box, what, text, sight_.inputs.DmsFormat, driven, shown));
+    }
     into.assign(text);
   }
 
