@@ -1,5 +1,6 @@
 #include "cli/csv_reader.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -156,6 +157,36 @@ bool CsvReader::ReadField(bool& row_ended) {
   return true;
 }
 
+// A row of plain fields whose line end already lies in the buffer is split
+// where it lies, with no copy: most rows of a logbook. Anything else (a
+// quote, a NUL, a stray carriage return, a line that runs past the buffer, a
+// limit reached) is left to the field-by-field reader, which then reads the
+// same line from its start.
+bool CsvReader::TakePlainLine() {
+  const char* begin = buffer_.data() + pos_;
+  const void* line_feed = std::memchr(begin, '\n', len_ - pos_);
+  if (line_feed == nullptr) return false;
+  const char* after = static_cast<const char*>(line_feed) + 1;
+  const char* end = after - 1;
+  if (end != begin && end[-1] == '\r') --end;
+  if (static_cast<std::size_t>(end - begin) > limits_.row_bytes) return false;
+  const char* start = begin;
+  for (const char* at = begin;; ++at) {
+    if (at != end && IsPlain(*at)) continue;
+    if (at != end && *at != ',') break;
+    if (static_cast<std::size_t>(at - start) > limits_.field_bytes || fields_.size() >= limits_.fields) break;
+    fields_.emplace_back(start, static_cast<std::size_t>(at - start));
+    if (at == end) {
+      pos_ += static_cast<std::size_t>(after - begin);
+      bytes_read_ += static_cast<std::size_t>(after - begin);
+      return true;
+    }
+    start = at + 1;
+  }
+  fields_.clear();
+  return false;
+}
+
 CsvReader::Result CsvReader::Next() {
   if (!started_) {
     started_ = true;
@@ -187,6 +218,7 @@ CsvReader::Result CsvReader::Next() {
     }
     break;
   }
+  if (TakePlainLine()) return CheckFieldCount(fields_.size());
   bool row_ended = false;
   while (!row_ended) {
     if (!ReadField(row_ended)) {
@@ -195,17 +227,22 @@ CsvReader::Result CsvReader::Next() {
       return Result::Error;
     }
   }
-  if (expected_fields_ == 0) {
-    expected_fields_ = ends_.size();
-  } else if (ends_.size() != expected_fields_) {
-    error_ = "the row has " + std::to_string(ends_.size()) + (ends_.size() == 1 ? " field" : " fields") +
-             " where the first row has " + std::to_string(expected_fields_);
-    return Result::Error;
-  }
   std::size_t start = 0;
   for (std::size_t end : ends_) {
     fields_.emplace_back(row_.data() + start, end - start);
     start = end;
+  }
+  return CheckFieldCount(ends_.size());
+}
+
+CsvReader::Result CsvReader::CheckFieldCount(std::size_t count) {
+  if (expected_fields_ == 0) {
+    expected_fields_ = count;
+  } else if (count != expected_fields_) {
+    fields_.clear();
+    error_ = "the row has " + std::to_string(count) + (count == 1 ? " field" : " fields") +
+             " where the first row has " + std::to_string(expected_fields_);
+    return Result::Error;
   }
   return Result::Row;
 }

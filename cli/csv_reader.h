@@ -59,6 +59,8 @@ class CsvReader {
   bool ReadField(bool& row_ended);
   bool Append(char c);
   bool AppendPlainRun();
+  bool TakePlainLine();
+  Result CheckFieldCount(std::size_t count);
 
   std::FILE* in_;
   Limits limits_;
