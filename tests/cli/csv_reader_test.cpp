@@ -126,6 +126,49 @@ TEST(CsvReaderStream, RowsAcrossBufferBoundariesAreWhole) {
   EXPECT_EQ(ReadAll(text), expected);
 }
 
+// Plain rows are split where they lie in the buffer and every other row is
+// read field by field; across a stream of rows whose line ends fall at every
+// offset of the buffer, rows at and beyond each limit read the same either
+// way: a field or row at its limit is whole, one beyond it is refused.
+TEST(CsvReaderStream, PlainRowsAndRowsAtTheLimitsReadAlikeAcrossTheBuffer) {
+  CsvReader::Limits limits{.field_bytes = 8, .row_bytes = 30, .fields = 5};
+  auto x = [](std::size_t n) { return std::string(n, 'x'); };
+  std::string text = "a,b,c\n";
+  std::vector<Read> expected = {{1, "a|b|c"}};
+  long long row = 1;
+  for (std::size_t i = 0; text.size() < 3 * 64 * 1024; ++i) {
+    ++row;
+    std::string a = x(i % 9), b = x(i % 5), c = std::to_string(i % 1000);
+    switch (i % 7) {
+      case 0: case 1:
+        text += a + "," + b + "," + c + "\n";
+        expected.push_back({row, a + "|" + b + "|" + c});
+        break;
+      case 2:
+        text += a + "," + b + "," + c + "\r\n";
+        expected.push_back({row, a + "|" + b + "|" + c});
+        break;
+      case 3:
+        text += x(8) + "," + x(8) + "," + x(8) + "\n";
+        expected.push_back({row, x(8) + "|" + x(8) + "|" + x(8)});
+        break;
+      case 4:
+        text += a + "," + x(9) + "," + c + "\n";
+        expected.push_back({row, "error: field 2: longer than 8 bytes"});
+        break;
+      case 5:
+        text += "1,2,3,4,5,6\n";
+        expected.push_back({row, "error: field 6: more than 5 fields in the row"});
+        break;
+      case 6:
+        text += x(8) + "," + x(8) + "," + x(8) + "," + x(8) + "\n";
+        expected.push_back({row, "error: field 4: the row is longer than 30 bytes"});
+        break;
+    }
+  }
+  EXPECT_EQ(ReadAll(text, limits), expected);
+}
+
 TEST(CsvReaderStream, EmptyInputHasNoRows) {
   EXPECT_TRUE(ReadAll("").empty());
   EXPECT_TRUE(ReadAll("\xEF\xBB\xBF").empty());
