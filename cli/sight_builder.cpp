@@ -95,7 +95,8 @@ class Builder {
     if (JudgeBox(box, text, sight_.inputs.DmsFormat, driven).kind != BoxVerdict::Taken) {
       return Refuse(entry, BoxRefusal(box, what, text, sight_.inputs.DmsFormat, driven, shown));
     }
-    into.assign(text);
+    into.clear();
+    into.append(text);  // cheaper than assign, which allows for overlap
   }
 
   // The words of an entry, when there are exactly `count` of them.

@@ -48,7 +48,8 @@ void SetClock(std::string& out, H h, M m, S s, std::string_view tail = {}) {
   std::size_t size = 8 + tail.size();
   if (TwoDigits(h, clock) && TwoDigits(m, clock + 3) && TwoDigits(s, clock + 6) && size <= sizeof clock) {
     tail.copy(clock + 8, tail.size());
-    out.assign(clock, size);
+    out.clear();
+    out.append(clock, size);
     return;
   }
   out.clear();
