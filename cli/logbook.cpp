@@ -1,6 +1,5 @@
 #include "cli/logbook.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace {
 
 // Which entry each column of the first row gives.
 struct Columns {
-  std::vector<std::optional<Entry>> entries;
+  std::vector<const EntrySpec*> entries;  // nullptr: a column not ours
   std::string error;
 };
 
@@ -26,7 +25,7 @@ Columns ReadColumns(const std::vector<std::string_view>& names, const SightEntri
     if (spec == nullptr) {
       std::fprintf(err, "timesight-cli: %.*s: the column %s is not one of ours and is ignored\n",
                    static_cast<int>(input.size()), input.data(), Quoted(name).c_str());
-      columns.entries.emplace_back();
+      columns.entries.push_back(nullptr);
       continue;
     }
     auto index = static_cast<std::size_t>(spec->entry);
@@ -35,7 +34,7 @@ Columns ReadColumns(const std::vector<std::string_view>& names, const SightEntri
       return columns;
     }
     named[index] = true;
-    columns.entries.emplace_back(spec->entry);
+    columns.entries.push_back(spec);
   }
   // A column that no row can fill stops the run before its first row.
   static constexpr Entry kNeeded[] = {Entry::Gmt, Entry::Lat, Entry::Hs, Entry::Sight};
@@ -99,9 +98,9 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
       entries.from_logbook = true;
       const std::vector<std::string_view>& fields = reader.Fields();
       for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::optional<Entry>& entry = columns.entries[i];
-        if (!entry || IsBlankField(fields[i])) continue;
-        entries[*entry] = {fields[i], SpecOf(*entry).name};
+        const EntrySpec* spec = columns.entries[i];
+        if (spec == nullptr || IsBlankField(fields[i])) continue;
+        entries[spec->entry] = {fields[i], spec->name};
       }
       return BuildSight(entries, almanac);
     };

@@ -113,8 +113,9 @@ class Builder {
   // A choice between two words; the second is `second`.
   bool Choice(Entry entry, std::string_view first, std::string_view second, bool& is_second) {
     std::string_view text = Trimmed(entries_[entry].text);
-    if (SameWord(text, first) || SameWord(text, second)) {
-      is_second = SameWord(text, second);
+    bool is_first = SameWord(text, first);
+    if (is_first || SameWord(text, second)) {
+      is_second = !is_first;
       return true;
     }
     Refuse(entry, Quoted(text) + " is neither " + std::string(first) + " nor " + std::string(second));
