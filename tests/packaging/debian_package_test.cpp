@@ -110,11 +110,13 @@ bool ReadPngSize(const fs::path& path, PngSize& size) {
   return true;
 }
 
-// How many jobs the package build may run: what the machine has.
-int BuildJobs() {
+// The package build's options: the caller's DEB_BUILD_OPTIONS, or as many
+// jobs as the machine has.
+std::string BuildOptions() {
+  if (const char* given = std::getenv("DEB_BUILD_OPTIONS"); given != nullptr && *given != '\0') return given;
   CommandResult cpus = RunCommand("nproc");
   int jobs = cpus.status == 0 ? std::atoi(cpus.output.c_str()) : 0;
-  return jobs > 0 ? jobs : 1;
+  return "parallel=" + std::to_string(jobs > 0 ? jobs : 1);
 }
 
 // The last lines of a long log, for a failure message.
@@ -163,8 +165,8 @@ class DebianPackage : public ::testing::Test {
     build_log_ = copied.output;
     if (copied.status != 0) return;
 
-    CommandResult built = RunCommand("cd " + Quoted(tree.string()) + " && env -u TIMESIGHT_DEB_TEST DEB_BUILD_OPTIONS=parallel=" +
-                                     std::to_string(BuildJobs()) + " dpkg-buildpackage -us -uc -b");
+    CommandResult built = RunCommand("cd " + Quoted(tree.string()) + " && env -u TIMESIGHT_DEB_TEST DEB_BUILD_OPTIONS=" +
+                                     Quoted(BuildOptions()) + " dpkg-buildpackage -us -uc -b");
     build_log_ += built.output;
     std::ofstream(work_ / "build.log") << build_log_;
     if (built.status != 0) return;
