@@ -161,9 +161,12 @@ class DebianPackage : public ::testing::Test {
                        " --null --ignore-failed-read -T - -cf -; else tar -C " + source +
                        " --exclude='./build*' --exclude='./obj-*' --exclude=./.git -cf - .; fi | tar -C " +
                        Quoted(tree.string()) + " -xf -";
-    CommandResult copied = RunCommand("set -o pipefail; " + copy);
+    CommandResult copied = RunCommand("bash -o pipefail -c " + Quoted(copy));
     build_log_ = copied.output;
-    if (copied.status != 0) return;
+    if (copied.status != 0) {
+      build_log_ = "copying the source tree failed:\n" + build_log_;
+      return;
+    }
 
     CommandResult built = RunCommand("cd " + Quoted(tree.string()) + " && env -u TIMESIGHT_DEB_TEST DEB_BUILD_OPTIONS=" +
                                      Quoted(BuildOptions()) + " dpkg-buildpackage -us -uc -b");
