@@ -2,12 +2,14 @@
 # Every source file names its licence in an SPDX line among its first five
 # lines (scripts/add-spdx.sh adds the line where it is missing). In a git
 # tree the files are the tracked ones; in an unpacked source tree without
-# git (a package build) they are the files outside build folders.
+# git of its own (a package build) they are the files outside build folders.
 # usage: spdx_test.sh SOURCE_DIR
 set -u
 cd "${1:?source dir}" || exit 1
 list_sources() {
-  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  # Only a tree that is itself the top of a git work tree: a copy unpacked
+  # inside another checkout's build folder is not that checkout's.
+  if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
     git ls-files -z -- '*.cpp' '*.h' '*.sh' '*.py' '*CMakeLists.txt' '*.cmake'
   else
     find . \( -path './build*' -o -path './obj-*' -o -path './debian' -o -path './.git' \) -prune -o \
