@@ -253,7 +253,7 @@ TEST_F(DebianPackage, HoldsTheProgramItsDesktopEntryAndMetainfo) {
       {"manual page", "usr/share/man/man1/timesight.1.gz", false},
       {"copyright", "usr/share/doc/timesight/copyright", false},
       {"changelog", "usr/share/doc/timesight/changelog.gz", false},
-      {"release notes", "usr/share/doc/timesight/NEWS.md", false},
+      {"release notes", "usr/share/doc/timesight/NEWS.md.gz", false},
       {"scalable icon", "usr/share/icons/hicolor/scalable/apps/timesight.svg", false},
   };
   if (TIMESIGHT_HAS_CLI) {
@@ -428,8 +428,9 @@ TEST_F(DebianPackage, ChangelogOpensWithThisVersion) {
   ASSERT_EQ(changelog.status, 0) << changelog.output;
   EXPECT_TRUE(changelog.output.starts_with("timesight (" + std::string(TIMESIGHT_VERSION) + ") unstable;"))
       << changelog.output;
-  std::string news = ReadText(Installed("usr/share/doc/timesight/NEWS.md"));
-  EXPECT_NE(news.find("\n## " + std::string(TIMESIGHT_VERSION) + " "), std::string::npos) << news;
+  CommandResult news = RunCommand("zcat " + Quoted(Installed("usr/share/doc/timesight/NEWS.md.gz").string()));
+  ASSERT_EQ(news.status, 0) << news.output;
+  EXPECT_NE(news.output.find("\n## " + std::string(TIMESIGHT_VERSION) + " "), std::string::npos) << news.output;
 }
 
 // Each installed manual page formats without a warning, as lintian checks.
