@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2 fonts-wine fontconfig
   clang-14 libclang-rt-14-dev
   appstream desktop-file-utils dpkg-dev file
-  debhelper lintian devscripts fakeroot librsvg2-bin groff man-db
+  debhelper lintian devscripts fakeroot librsvg2-bin groff man-db liberfa-dev
 )
 
 missing=()
