@@ -10,6 +10,7 @@ packages=(
   xvfb xauth x11-utils imagemagick xdotool x11vnc
   fonts-liberation2 fonts-wine fontconfig
   clang-14 libclang-rt-14-dev
+  liberfa-dev
   appstream desktop-file-utils dpkg-dev file
   debhelper lintian devscripts fakeroot librsvg2-bin groff man-db liberfa-dev
 )

@@ -16,6 +16,7 @@
 
 #include "core/reduction.h"
 #include "output/worked_sight.h"
+#include "ui/almanac/almanac_link.h"
 #include "ui/window/caption_fit.h"
 #include "ui/window/control_table.h"
 #include "ui/window/dialog_feedback.h"
@@ -65,6 +66,7 @@ Form8::Form8(WindowFeedback* feedback)
   BuildTabStops();
   Load();
   Wire();
+  InstallAlmanac();
   Control("txtTime")->setFocus();
 }
 
@@ -288,6 +290,14 @@ void Form8::ShowHelp() {
   help_->show();
   help_->raise();
   help_->activateWindow();
+}
+
+// The almanac adds a shortcut and a context-menu item; nothing on the
+// window's face moves.
+void Form8::InstallAlmanac() {
+  almanac_ = new AlmanacLink(
+      this, [this](std::string_view name) { return Control(name); },
+      [this]() -> QWidget* { return fields_->HoldsFocus(focusWidget()) ? focusWidget() : nullptr; });
 }
 
 QRect Form8::OutputArea() const {

@@ -13,6 +13,7 @@
 #include "core/sight_work.h"
 #include "output/print_surface.h"
 
+class AlmanacLink;
 class EntryFields;
 class FocusHold;
 class Form1;
@@ -49,6 +50,9 @@ class Form8 : public QWidget {
   // "&Calculate": reduces the sight and prints the worked form.
   void Calculate();
 
+  // The almanac's way into the window (Ctrl+L and the boxes' context menus).
+  AlmanacLink* Almanac() const { return almanac_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -64,6 +68,7 @@ class Form8 : public QWidget {
   void SwitchToDmM();
   void SwitchToDms();
   void ShowHelp();
+  void InstallAlmanac();
   QString Text(std::string_view box) const;
   bool Selected(std::string_view option) const;
 
@@ -79,4 +84,5 @@ class Form8 : public QWidget {
   FocusHold* hold_ = nullptr;
   QPointer<Form1> help_;
   WorkedSightView* output_ = nullptr;  // below the separator line
+  AlmanacLink* almanac_ = nullptr;
 };
