@@ -12,7 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   liberfa-dev
   appstream desktop-file-utils dpkg-dev file
-  debhelper lintian devscripts fakeroot librsvg2-bin groff man-db liberfa-dev
+  debhelper lintian devscripts fakeroot librsvg2-bin groff man-db
 )
 
 missing=()
