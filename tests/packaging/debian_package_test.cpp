@@ -332,15 +332,20 @@ TEST_F(DebianPackage, MetainfoValidatesAndPointsAtTheDesktopEntry) {
 }
 
 TEST_F(DebianPackage, DependsOnTheLibrariesAndFontsTheProgramUses) {
-  // Qt's widgets, its xcb platform plugin (in libqt6gui6) and the C++
+  // Qt's widgets, its xcb platform plugin (in libqt6gui6), ERFA and the C++
   // runtime, found by dpkg-shlibdeps; the two font packages, named because
   // the program only looks them up at run time.
   const struct {
     const char* name;
     const char* package;
   } rows[] = {
-      {"Qt widgets", "libqt6widgets6"}, {"Qt gui and xcb plugin", "libqt6gui6"}, {"Qt core", "libqt6core6"},
-      {"C++ runtime", "libstdc++6"},    {"C library", "libc6"},                    {"Courier New widths", "fonts-liberation2"},
+      {"Qt widgets", "libqt6widgets6"},
+      {"Qt gui and xcb plugin", "libqt6gui6"},
+      {"Qt core", "libqt6core6"},
+      {"ERFA, for the almanac", "liberfa1"},
+      {"C++ runtime", "libstdc++6"},
+      {"C library", "libc6"},
+      {"Courier New widths", "fonts-liberation2"},
       {"Tahoma", "fonts-wine"},
   };
   std::vector<std::string> depends = DependedOn();
