@@ -3,14 +3,14 @@
 # lacks one: "// SPDX-License-Identifier: MIT" as the first line of C++
 # files, "# SPDX-License-Identifier: MIT" as the first line of shell, Python
 # and CMake files, or the second when the first is a #! line. A file that
-# already names a licence in its first lines is left as it is, so the script
+# already has such a line among its first five is left as it is, so the script
 # can be run again at any time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 licence=MIT
 changed=0
 while IFS= read -r -d '' file; do
-  head -n 5 "$file" | grep -q 'SPDX-License-Identifier:' && continue
+  head -n 5 "$file" | grep -Eq '^(//|#) SPDX-License-Identifier: [^[:space:]]+$' && continue
   case $file in
     *.cpp | *.h) line="// SPDX-License-Identifier: $licence" ;;
     *) line="# SPDX-License-Identifier: $licence" ;;

@@ -152,14 +152,8 @@ class DebianPackage : public ::testing::Test {
     fs::path tree = work_ / ("timesight-" + std::string(TIMESIGHT_VERSION));
     fs::create_directories(tree);
 
-    // The files git knows, or would (tracked and not ignored), as they are
-    // now; without git, the tree less its build folders.
-    const std::string source = Quoted(TIMESIGHT_SOURCE_DIR);
-    std::string listing = "git -C " + source + " rev-parse --is-inside-work-tree >/dev/null 2>&1 && "
-                          "git -C " + source + " ls-files -z --cached --others --exclude-standard";
-    std::string copy = "if " + listing + " >/dev/null; then " + listing + " | tar -C " + source +
-                       " --null --ignore-failed-read -T - -cf -; else tar -C " + source +
-                       " --exclude='./build*' --exclude='./obj-*' --exclude=./.git -cf - .; fi | tar -C " +
+    std::string copy = Quoted(TIMESIGHT_LIST_SOURCE_TREE) + " " + Quoted(TIMESIGHT_SOURCE_DIR) + " | tar -C " +
+                       Quoted(TIMESIGHT_SOURCE_DIR) + " --null --ignore-failed-read -T - -cf - | tar -C " +
                        Quoted(tree.string()) + " -xf -";
     CommandResult copied = RunCommand("bash -o pipefail -c " + Quoted(copy));
     build_log_ = copied.output;
