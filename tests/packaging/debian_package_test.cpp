@@ -162,6 +162,13 @@ class DebianPackage : public ::testing::Test {
       return;
     }
 
+    // The source package first, from the clean copy, so that lintian sees
+    // what a distribution would be given; then the packages from it.
+    CommandResult source = RunCommand("cd " + Quoted(work_.string()) + " && dpkg-source -b " +
+                                      Quoted(tree.filename().string()));
+    build_log_ += source.output;
+    if (source.status == 0) dsc_ = work_ / ("timesight_" + std::string(TIMESIGHT_VERSION) + ".dsc");
+
     CommandResult built = RunCommand("cd " + Quoted(tree.string()) + " && env -u TIMESIGHT_DEB_TEST DEB_BUILD_OPTIONS=" +
                                      Quoted(BuildOptions()) + " dpkg-buildpackage -us -uc -b");
     build_log_ += built.output;
@@ -216,6 +223,7 @@ class DebianPackage : public ::testing::Test {
   static inline fs::path deb_;
   static inline fs::path dbgsym_;
   static inline fs::path changes_;
+  static inline fs::path dsc_;
   static inline fs::path root_;
   static inline std::string build_log_;
 };
@@ -363,10 +371,12 @@ TEST_F(DebianPackage, DependsOnlyOnRealRuntimePackages) {
 }
 
 // lintian as a distribution runs it, every tag shown: no error and no
-// warning on the packages or on the upload that carries them.
+// warning on the source package, the packages or the upload that carries them.
 TEST_F(DebianPackage, LintianFindsNoErrorOrWarning) {
   ASSERT_FALSE(changes_.empty()) << "dpkg-buildpackage wrote no .changes file";
-  CommandResult lint = RunCommand("lintian --pedantic -I --fail-on error,warning " + Quoted(changes_.string()));
+  ASSERT_FALSE(dsc_.empty()) << "dpkg-source made no source package:\n" << build_log_.substr(0, 4000);
+  CommandResult lint = RunCommand("lintian --pedantic -I --fail-on error,warning " + Quoted(dsc_.string()) + " " +
+                                  Quoted(changes_.string()));
   EXPECT_EQ(lint.status, 0) << lint.output;
   std::vector<std::string> serious;
   for (const std::string& line : SplitList(lint.output, '\n')) {
