@@ -7,11 +7,12 @@ packages=(
   g++ cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
-  xvfb xauth x11-utils imagemagick xdotool x11vnc
+  xvfb xauth x11-utils imagemagick xdotool x11vnc xclip
   fonts-liberation2 fonts-wine fontconfig
   clang-14 libclang-rt-14-dev
   liberfa-dev
   appstream desktop-file-utils dpkg-dev file
+  poppler-utils
   debhelper lintian devscripts fakeroot librsvg2-bin groff man-db
 )
 

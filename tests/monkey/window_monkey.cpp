@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/text_value.h"
+#include "tests/ui/dialogs_recorder.h"
 #include "tests/ui/feedback_recorder.h"
 #include "ui/help/form1.h"
 #include "ui/window/form8.h"
@@ -310,7 +311,8 @@ int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeyS
   MonkeySeen local;
   MonkeySeen& count = seen != nullptr ? *seen : local;
   FeedbackRecorder feedback;
-  auto form = std::make_unique<Form8>(&feedback);
+  DialogsRecorder dialogs;  // a save or print asked for is cancelled, never shown
+  auto form = std::make_unique<Form8>(&feedback, &dialogs);
   form->show();
   form->activateWindow();
   if (!QTest::qWaitForWindowActive(form.get())) {

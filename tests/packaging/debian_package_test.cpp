@@ -334,9 +334,9 @@ TEST_F(DebianPackage, MetainfoValidatesAndPointsAtTheDesktopEntry) {
 }
 
 TEST_F(DebianPackage, DependsOnTheLibrariesAndFontsTheProgramUses) {
-  // Qt's widgets, its xcb platform plugin (in libqt6gui6), ERFA and the C++
-  // runtime, found by dpkg-shlibdeps; the two font packages, named because
-  // the program only looks them up at run time.
+  // Qt's widgets, its print support, its xcb platform plugin (in
+  // libqt6gui6), ERFA and the C++ runtime, found by dpkg-shlibdeps; the two
+  // font packages, named because the program only looks them up at run time.
   const struct {
     const char* name;
     const char* package;
@@ -344,6 +344,7 @@ TEST_F(DebianPackage, DependsOnTheLibrariesAndFontsTheProgramUses) {
       {"Qt widgets", "libqt6widgets6"},
       {"Qt gui and xcb plugin", "libqt6gui6"},
       {"Qt core", "libqt6core6"},
+      {"Qt print support", "libqt6printsupport6"},
       {"ERFA, for the almanac", "liberfa1"},
       {"C++ runtime", "libstdc++6"},
       {"C library", "libc6"},

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QScreen>
 #include <algorithm>
@@ -28,6 +31,8 @@
 #include "ui/window/window_fonts.h"
 #include "ui/window/twips.h"
 #include "ui/output/worked_sight_view.h"
+#include "ui/output/desktop_dialogs.h"
+#include "ui/output/worked_sight_actions.h"
 
 namespace {
 
@@ -38,7 +43,7 @@ QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), stati
 
 }  // namespace
 
-Form8::Form8(WindowFeedback* feedback)
+Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       feedback_(feedback) {
@@ -47,6 +52,10 @@ Form8::Form8(WindowFeedback* feedback)
   if (feedback_ == nullptr) {
     own_feedback_ = std::make_unique<DialogFeedback>(this);
     feedback_ = own_feedback_.get();
+  }
+  if (dialogs == nullptr) {
+    own_dialogs_ = std::make_unique<DesktopDialogs>();
+    dialogs = own_dialogs_.get();
   }
   dpi_ = screen()->logicalDotsPerInchY();
   setObjectName(QStringLiteral("Form8"));
@@ -67,6 +76,8 @@ Form8::Form8(WindowFeedback* feedback)
   Load();
   Wire();
   InstallAlmanac();
+  output_actions_ = new WorkedSightActions(output_, surface_, work_, *dialogs, [this] { return Held(); });
+  WireKeys();
   Control("txtTime")->setFocus();
 }
 
@@ -169,6 +180,8 @@ void Form8::BuildTabStops() {
     }
     previous = row;
   }
+  // Last, after every control: the printed text, once there is any.
+  tab_stops_.push_back({output_});
 }
 
 void Form8::Load() {
@@ -180,15 +193,38 @@ void Form8::Load() {
 void Form8::Wire() {
   fields_ = new EntryFields([this](std::string_view name) { return Control(name); },
                             ControlAs<QAbstractButton>("optHsDMS"), *feedback_, this);
-  hold_ = new FocusHold(this, [this] { return fields_->HoldsFocus(focusWidget()); });
+  hold_ = new FocusHold(this, [this] { return Held(); });
   for (const auto& stop : tab_stops_) {
-    for (QWidget* control : stop) hold_->Watch(control);
+    // The output area is no command: the mouse may copy from it even then.
+    for (QWidget* control : stop) {
+      if (control != output_) hold_->Watch(control);
+    }
   }
   connect(ControlAs<QPushButton>("cmdMarovel"), &QPushButton::clicked, this, &Form8::Calculate);
   connect(ControlAs<QCheckBox>("chkMinutes"), &QCheckBox::toggled, this, &Form8::Calculate);
   connect(ControlAs<QRadioButton>("optHsDMm"), &QRadioButton::clicked, this, &Form8::SwitchToDmM);
   connect(ControlAs<QRadioButton>("optHsDMS"), &QRadioButton::clicked, this, &Form8::SwitchToDms);
   connect(ControlAs<QPushButton>("cmdHelp"), &QPushButton::clicked, this, &Form8::ShowHelp);
+}
+
+bool Form8::Held() const { return fields_->HoldsFocus(focusWidget()); }
+
+// Keys for what the mouse reaches: F1 is "?", held like it while a box holds
+// the focus; Shift+F10 opens the context menu of whatever has the focus, as
+// the Menu key does.
+void Form8::WireKeys() {
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, [this] {
+    if (!Held()) ShowHelp();
+  });
+  auto* menu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+  connect(menu, &QShortcut::activated, this, [this] {
+    QWidget* focus = focusWidget();
+    if (focus == nullptr) return;
+    QPoint below(0, focus->height());
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, below, focus->mapToGlobal(below));
+    QCoreApplication::sendEvent(focus, &open);
+  });
 }
 
 void Form8::showEvent(QShowEvent* event) {
@@ -214,7 +250,7 @@ bool Form8::focusNextPrevChild(bool next) {
       auto* option = qobject_cast<QAbstractButton*>(member);
       if (option != nullptr && option->isChecked()) target = member;
     }
-    if (target->isVisible() && target->isEnabled()) {
+    if (target->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus) {
       target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }
@@ -287,6 +323,7 @@ void Form8::SwitchToDms() {
 
 void Form8::ShowHelp() {
   if (help_ == nullptr) help_ = new Form1();  // no owner: it lives beside this window
+  if (help_->isMinimized()) help_->showNormal();
   help_->show();
   help_->raise();
   help_->activateWindow();

@@ -18,6 +18,8 @@ class EntryFields;
 class FocusHold;
 class Form1;
 class WindowFeedback;
+class WorkedSightActions;
+class WorkedSightDialogs;
 class WorkedSightView;
 struct ControlSpec;
 
@@ -28,8 +30,9 @@ class Form8 : public QWidget {
   Q_OBJECT
 
  public:
-  // Without a feedback of its own the window beeps and shows message boxes.
-  explicit Form8(WindowFeedback* feedback = nullptr);
+  // Without a feedback of its own the window beeps and shows message boxes;
+  // without dialogs of its own it saves and prints through the desktop's.
+  explicit Form8(WindowFeedback* feedback = nullptr, WorkedSightDialogs* dialogs = nullptr);
   ~Form8() override;
 
   // A control by its object name; nullptr for a name the window lacks.
@@ -65,6 +68,8 @@ class Form8 : public QWidget {
   void BuildTabStops();
   void Load();
   void Wire();
+  void WireKeys();
+  bool Held() const;
   void SwitchToDmM();
   void SwitchToDms();
   void ShowHelp();
@@ -74,6 +79,7 @@ class Form8 : public QWidget {
 
   std::unique_ptr<WindowFeedback> own_feedback_;
   WindowFeedback* feedback_;
+  std::unique_ptr<WorkedSightDialogs> own_dialogs_;
   SightWork work_;
   PrintSurface surface_;
   double dpi_;
@@ -84,5 +90,6 @@ class Form8 : public QWidget {
   FocusHold* hold_ = nullptr;
   QPointer<Form1> help_;
   WorkedSightView* output_ = nullptr;  // below the separator line
+  WorkedSightActions* output_actions_ = nullptr;
   AlmanacLink* almanac_ = nullptr;
 };
