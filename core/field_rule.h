@@ -26,6 +26,7 @@ enum class DecimalPoint {
 // text when the focus arrives.
 struct FieldRule {
   std::string_view field;     // object name of the box
+  int max_length;             // characters the box holds; 0: no limit
   std::string_view quantity;  // what the box holds, in the navigator's words
   // The range the box takes, as a navigator reads it; `range_dms` where the
   // "DMS" format has another (empty: the same).

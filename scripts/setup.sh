@@ -13,6 +13,7 @@ packages=(
   liberfa-dev
   appstream desktop-file-utils dpkg-dev file
   poppler-utils
+  time
   debhelper lintian devscripts fakeroot librsvg2-bin groff man-db
 )
 

@@ -261,6 +261,7 @@ TEST_F(DebianPackage, HoldsTheProgramItsDesktopEntryAndMetainfo) {
   if (TIMESIGHT_HAS_CLI) {
     rows.push_back({"command-line program", "usr/bin/timesight-cli", true});
     rows.push_back({"its manual page", "usr/share/man/man1/timesight-cli.1.gz", false});
+    rows.push_back({"its example logbook", "usr/share/doc/timesight/examples/logbook.csv", false});
   }
   for (const FileRow& row : rows) {
     SCOPED_TRACE(row.name);

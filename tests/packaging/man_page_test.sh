@@ -26,7 +26,7 @@ for section in NAME SYNOPSIS DESCRIPTION; do
   grep -q "^$section" <<<"$rendered" || { echo "FAIL: $page renders no $section section"; fail=1; }
 done
 # The NAME line is what apropos and whatis index: "name - what it does".
-grep -A1 '^NAME' <<<"$rendered" | grep -Eq "^ +$name - [a-z]" ||
+grep -A1 '^NAME' <<<"$rendered" | grep -Eq "^ +$name +- +[a-z]" ||
   { echo "FAIL: the NAME section of $page does not read '$name - ...'"; fail=1; }
 
 [ $fail -eq 0 ] && echo "PASS: $page formats and renders cleanly"
