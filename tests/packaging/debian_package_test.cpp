@@ -295,7 +295,7 @@ TEST_F(DebianPackage, HoldsNothingOutsideTheProgramsPlaces) {
     bool known = path == "usr/bin/timesight" || (TIMESIGHT_HAS_CLI && path == "usr/bin/timesight-cli") ||
                  path.starts_with("usr/share/applications/") || path.starts_with("usr/share/metainfo/") ||
                  path.starts_with("usr/share/icons/hicolor/") || path.starts_with("usr/share/man/man1/") ||
-                 path.starts_with("usr/share/doc/timesight/");
+                 path.starts_with("usr/share/doc/timesight/") || path == "usr/share/lintian/overrides/timesight";
     if (!known) strays.push_back(path);
   }
   EXPECT_TRUE(strays.empty()) << "unexpected file " << (strays.empty() ? "" : strays.front());
