@@ -12,8 +12,10 @@ packages=(
   clang-14 libclang-rt-14-dev
   liberfa-dev
   appstream desktop-file-utils dpkg-dev file
+  orca at-spi2-core python3-pyatspi dbus dbus-x11 openbox
   poppler-utils
   time
+  python3 python3-pycryptodome iproute2
   debhelper lintian devscripts fakeroot librsvg2-bin groff man-db
 )
 

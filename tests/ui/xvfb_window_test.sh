@@ -9,6 +9,9 @@ wm_close=${2:?wm_close}
 caption='Time Sight of Sun Lower Limb Using Log-Trig Table (19th Century)'
 want_size=672x363  # 10080 x 5445 twips at 96 dpi
 
+# The window needs no session bus; without one, libdbus leaves nothing behind.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
 . "$(dirname "$0")/xvfb_session.sh"
 xvfb_start xdotool xwininfo
 

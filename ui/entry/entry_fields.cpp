@@ -104,7 +104,7 @@ void EntryFields::Changed(const Box& box) {
   SetBackColour(box.edit, BackColour::Normal);
   if (box.rule->out_of_range(Reading(box, text))) {
     SetBackColour(box.edit, BackColour::Error);
-    feedback_.OutOfRange();
+    feedback_.OutOfRange(QString::fromStdString(RangeText(*box.rule, dms_->isChecked())));
   }
   // The grey stays on minutes that the degrees leave by going above 90.
   if (box.driven != nullptr && value < 90.0) SetBackColour(box.driven, BackColour::Normal);

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,23 +12,28 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QStyle>
 #include <QScreen>
 #include <algorithm>
 
+#include "core/field_rule.h"
 #include "core/reduction.h"
+#include "output/spoken_result.h"
 #include "output/worked_sight.h"
 #include "ui/almanac/almanac_link.h"
 #include "ui/window/caption_fit.h"
 #include "ui/window/control_table.h"
 #include "ui/window/dialog_feedback.h"
 #include "ui/window/drop_down_accessible.h"
+#include "ui/window/option_pair.h"
+#include "ui/window/places_frame.h"
 #include "ui/entry/entry_fields.h"
 #include "ui/output/fault_notice.h"
+#include "ui/output/result_announcer.h"
 #include "ui/entry/focus_hold.h"
 #include "ui/help/form1.h"
 #include "ui/window/window_fonts.h"
 #include "ui/window/twips.h"
+#include "ui/window/wheel_guard.h"
 #include "ui/output/worked_sight_view.h"
 #include "ui/output/desktop_dialogs.h"
 #include "ui/output/worked_sight_actions.h"
@@ -109,8 +113,10 @@ void Form8::Build() {
     FitCaption(control);
     controls_.emplace(std::string(row.name), control);
   }
+  MatchOptionFrames();
   output_ = new WorkedSightView(surface_, this);
   output_->setGeometry(OutputArea());
+  announcer_ = new ResultAnnouncer(this);
 }
 
 QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
@@ -123,27 +129,25 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(container);
-      if (row.max_length > 0) box->setMaxLength(row.max_length);
+      // The box's limit is one of its field rules, which a program without
+      // Qt reads as well.
+      const FieldRule* rule = FindFieldRule(row.name);
+      if (rule != nullptr && rule->max_length > 0) box->setMaxLength(rule->max_length);
       return box;
     }
     case ControlKind::DropDown: {
       auto* list = new QComboBox(container);
       for (std::string_view item : row.items) list->addItem(Qt8(item));
+      IgnoreWheelWithoutFocus(list);
       return list;
     }
     case ControlKind::Frame:
       return new QWidget(container);
     case ControlKind::CaptionedFrame:
-      return new QGroupBox(Qt8(row.caption), container);
+      return new PlacesFrame(Qt8(row.caption), container);
     case ControlKind::Option: {
       auto* option = new QRadioButton(Qt8(row.caption), container);
       option->setChecked(row.selected);
-      // Some option buttons are lower than the style's own circle; a circle
-      // one pixel lower than the button is drawn whole instead of cut off.
-      int room = Px(row.height) - 1;
-      if (room < option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option)) {
-        option->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(room));
-      }
       return option;
     }
     case ControlKind::CheckBox: {
@@ -160,6 +164,14 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
       break;
   }
   return new QWidget(container);
+}
+
+void Form8::MatchOptionFrames() {
+  std::map<std::string_view, std::vector<QRadioButton*>> frames;
+  for (const ControlSpec& row : Form8Controls()) {
+    if (row.kind == ControlKind::Option) frames[row.container].push_back(ControlAs<QRadioButton>(row.name));
+  }
+  for (const auto& [frame, options] : frames) MatchOptionButtons(options);
 }
 
 void Form8::BuildTabStops() {
@@ -202,8 +214,10 @@ void Form8::Wire() {
   }
   connect(ControlAs<QPushButton>("cmdMarovel"), &QPushButton::clicked, this, &Form8::Calculate);
   connect(ControlAs<QCheckBox>("chkMinutes"), &QCheckBox::toggled, this, &Form8::Calculate);
-  connect(ControlAs<QRadioButton>("optHsDMm"), &QRadioButton::clicked, this, &Form8::SwitchToDmM);
-  connect(ControlAs<QRadioButton>("optHsDMS"), &QRadioButton::clicked, this, &Form8::SwitchToDms);
+  // Only a real change of format empties the minutes: a click on the option
+  // that is already selected changes nothing and keeps what was typed.
+  connect(ControlAs<QRadioButton>("optHsDMm"), &QRadioButton::toggled, this, &Form8::SwitchToDmM);
+  connect(ControlAs<QRadioButton>("optHsDMS"), &QRadioButton::toggled, this, &Form8::SwitchToDms);
   connect(ControlAs<QPushButton>("cmdHelp"), &QPushButton::clicked, this, &Form8::ShowHelp);
 }
 
@@ -303,6 +317,9 @@ void Form8::Calculate() {
     PrintFaultNotice(fault, surface_);
   }
   output_->Printed(fault == ReductionFault::None);
+  // The focus stays in the entries; the result is spoken where it is.
+  std::string spoken = fault == ReductionFault::None ? SpokenLongitude(work_) : SpokenLines(surface_.Lines());
+  announcer_->Announce(QString::fromStdString(spoken));
 }
 
 void Form8::SwitchToDmM() {

@@ -17,6 +17,7 @@ class AlmanacLink;
 class EntryFields;
 class FocusHold;
 class Form1;
+class ResultAnnouncer;
 class WindowFeedback;
 class WorkedSightActions;
 class WorkedSightDialogs;
@@ -65,6 +66,7 @@ class Form8 : public QWidget {
   int Px(int twips) const;
   void Build();
   QWidget* Make(const ControlSpec& row, QWidget* container);
+  void MatchOptionFrames();
   void BuildTabStops();
   void Load();
   void Wire();
@@ -90,6 +92,7 @@ class Form8 : public QWidget {
   FocusHold* hold_ = nullptr;
   QPointer<Form1> help_;
   WorkedSightView* output_ = nullptr;  // below the separator line
+  ResultAnnouncer* announcer_ = nullptr;
   WorkedSightActions* output_actions_ = nullptr;
   AlmanacLink* almanac_ = nullptr;
 };
