@@ -93,3 +93,18 @@ bool LetsThrough(const FieldRule& rule, char16_t typed, std::string_view text, b
   }
   return typed == 8;
 }
+
+FilteredPiece FilterPiece(const FieldRule& rule, std::u16string_view piece, std::string_view stays, bool dms) {
+  FilteredPiece out;
+  std::string text(stays);
+  for (char16_t c : piece) {
+    // Only digits and the point get through, so what is kept is ASCII.
+    if (c != 8 && LetsThrough(rule, c, text, dms)) {
+      text += static_cast<char>(c);
+      out.kept += static_cast<char>(c);
+    } else {
+      out.refused = true;
+    }
+  }
+  return out;
+}

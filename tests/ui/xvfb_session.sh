@@ -10,9 +10,10 @@ xvfb_start() {
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
   done
   # Xvfb names the display on a pipe, so that runs side by side never share
-  # a server.
+  # a server. It resets whenever its last client goes, which the check that
+  # it answers would set off just as the program connects: -noreset.
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
   xvfb=$!
   app=
   trap xvfb_end EXIT

@@ -10,8 +10,8 @@
 #include "core/field_rule.h"
 #include "ui/almanac/almanac_window.h"
 
-AlmanacLink::AlmanacLink(QWidget* window, const Lookup& control, HeldBox held)
-    : QObject(window), window_(window), control_(control), held_(std::move(held)) {
+AlmanacLink::AlmanacLink(QWidget* window, const Lookup& control, HeldBox held, EditMenu edit_menu)
+    : QObject(window), window_(window), control_(control), held_(std::move(held)), edit_menu_(std::move(edit_menu)) {
   setObjectName(QStringLiteral("AlmanacLink"));
   auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), window);
   connect(shortcut, &QShortcut::activated, this, &AlmanacLink::Open);
@@ -27,7 +27,7 @@ AlmanacLink::AlmanacLink(QWidget* window, const Lookup& control, HeldBox held)
 }
 
 QMenu* AlmanacLink::ContextMenu(QLineEdit* box) {
-  QMenu* menu = box->createStandardContextMenu();
+  QMenu* menu = edit_menu_(box);  // its Paste meets the box's key filter
   menu->setObjectName(QStringLiteral("AlmanacContextMenu"));
   menu->addSeparator();
   QAction* almanac = menu->addAction(QStringLiteral("Almanac\u2026"), this, &AlmanacLink::Open);

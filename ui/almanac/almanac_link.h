@@ -23,14 +23,16 @@ class AlmanacLink : public QObject {
   using Lookup = std::function<QWidget*(std::string_view name)>;
   // The box that may not be left now, or nullptr.
   using HeldBox = std::function<QWidget*()>;
+  // A box's editing menu, to which the almanac's item is added.
+  using EditMenu = std::function<QMenu*(QLineEdit* box)>;
 
-  AlmanacLink(QWidget* window, const Lookup& control, HeldBox held);
+  AlmanacLink(QWidget* window, const Lookup& control, HeldBox held, EditMenu edit_menu);
 
   // Opens the almanac window, unless a box holds the focus.
   void Open();
   // The almanac window once it has been opened, else nullptr.
   AlmanacWindow* Window() const;
-  // The box's standard context menu with "Almanac…" added.
+  // The box's editing menu with "Almanac…" added.
   QMenu* ContextMenu(QLineEdit* box);
 
  private:
@@ -40,6 +42,7 @@ class AlmanacLink : public QObject {
   QWidget* window_;
   Lookup control_;
   HeldBox held_;
+  EditMenu edit_menu_;
   QPointer<AlmanacWindow> almanac_;
 };
 

@@ -351,7 +351,8 @@ void Form8::ShowHelp() {
 void Form8::InstallAlmanac() {
   almanac_ = new AlmanacLink(
       this, [this](std::string_view name) { return Control(name); },
-      [this]() -> QWidget* { return fields_->HoldsFocus(focusWidget()) ? focusWidget() : nullptr; });
+      [this]() -> QWidget* { return fields_->HoldsFocus(focusWidget()) ? focusWidget() : nullptr; },
+      [this](QLineEdit* box) { return fields_->EditMenu(box); });
 }
 
 QRect Form8::OutputArea() const {
