@@ -7,10 +7,15 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QImage>
+#include <QRawFont>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "core/text_value.h"
 #include "output/print_surface.h"
 #include "ui/window/twips.h"
 #include "ui/window/window_fonts.h"
@@ -81,45 +86,89 @@ QRect WorkedSightView::CellRect(int line, int column) const {
   return {QPoint(left, top), QPoint(right - 1, top + line_height - 1)};
 }
 
+// Draws the lines in their columns, the first line's top at `top`. Each
+// character's glyph is placed at its own column of the face's advance
+// (fractional where the screen is scaled and glyphs are not snapped to whole
+// pixels), so no glyph of another width can shift the columns after it; the
+// face is fixed-pitch, so nothing needs shaping. Blanks get no glyph at all.
+// A character the face lacks is drawn through the font's fallback, still at
+// its own column.
+void WorkedSightView::DrawLines(QPainter& painter, const std::vector<std::string>& lines, qreal top) const {
+  const QFont& font = painter.font();
+  QFontMetrics metrics(font);
+  qreal column_width = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+  int line_height = metrics.height();
+  QRawFont face = QRawFont::fromFont(font);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    qreal baseline = top + static_cast<int>(k) * line_height + metrics.ascent();
+    QString line = QString::fromStdString(lines[k]);
+    QList<uint> chars = line.toUcs4();
+    // One glyph for each character, looked up in the face's own table.
+    QList<quint32> indexes(line.size());
+    int found = static_cast<int>(indexes.size());
+    if (!face.glyphIndexesForChars(line.constData(), static_cast<int>(line.size()), indexes.data(), &found) ||
+        found != chars.size()) {
+      indexes.fill(0);
+    }
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    glyphs.reserve(chars.size());
+    places.reserve(chars.size());
+    for (qsizetype c = 0; c < chars.size(); ++c) {
+      if (chars[c] == U' ') continue;
+      qreal left = static_cast<qreal>(c) * column_width;
+      if (indexes[c] != 0) {
+        glyphs.push_back(indexes[c]);
+        places.push_back(QPointF(left, 0));
+      } else {
+        painter.drawText(QPointF(left, baseline),
+                         QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + c), 1));
+      }
+    }
+    if (glyphs.isEmpty()) continue;
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+    painter.drawGlyphRun(QPointF(0, baseline), run);
+  }
+}
+
+// The printed lines are kept as an image on the window's background, drawn
+// again as they are when the window is uncovered or the same sight printed
+// again, and drawn afresh only when their text, font, colours or the
+// screen's scale change.
 void WorkedSightView::paintEvent(QPaintEvent*) {
   std::vector<std::string> lines = surface_.Lines();
   if (lines.empty()) return;
-  QPainter painter(this);
   const QFont& font = PrintFontFor(surface_.FontName());
-  painter.setFont(font);
-  painter.setPen(palette().color(QPalette::WindowText));
-  QFontMetrics metrics(font);
-  // The column width is the face's own advance, fractional where the screen
-  // is scaled and glyphs are not snapped to whole pixels, so that the
-  // columns of a run drawn in one piece fall on the same grid as the starts
-  // of the runs after it.
-  QFontMetricsF exact(font);
-  bool fixed_pitch = QFontInfo(font).fixedPitch();
-  qreal column_width = exact.horizontalAdvance(QLatin1Char('0'));
-  int line_height = metrics.height();
-  int top = TextTop();
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    qreal baseline = top + static_cast<int>(k) * line_height + metrics.ascent();
-    // Each run of characters starts at its own column, so that a glyph of
-    // another width cannot shift the columns after it; blanks stay unpainted.
-    QList<uint> chars = QString::fromStdString(lines[k]).toUcs4();
-    qsizetype c = 0;
-    while (c < chars.size()) {
-      if (chars[c] == U' ') {
-        ++c;
-        continue;
-      }
-      qsizetype start = c;
-      while (c < chars.size() && chars[c] != U' ') ++c;
-      QString run = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + start), c - start);
-      if (fixed_pitch || std::abs(exact.horizontalAdvance(run) - column_width * static_cast<qreal>(run.size())) < 0.01) {
-        painter.drawText(QPointF(static_cast<qreal>(start) * column_width, baseline), run);
-      } else {
-        for (qsizetype i = start; i < c; ++i) {
-          painter.drawText(QPointF(static_cast<qreal>(i) * column_width, baseline),
-                           QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + i), 1));
-        }
-      }
-    }
+  const qreal scale = devicePixelRatioF();
+  const QColor ink = palette().color(QPalette::WindowText);
+  const QColor paper = palette().color(QPalette::Window);
+  const int top = TextTop();
+  if (lines != kept_.lines || print_family_ != kept_.family || scale != kept_.scale || ink != kept_.ink ||
+      paper != kept_.paper || top != kept_.top) {
+    kept_ = {lines, print_family_, scale, ink, paper, top, {}, 0};
+    int columns = 0;
+    for (const std::string& line : lines) columns = std::max(columns, ColumnCount(line));
+    QFontMetricsF exact(font);
+    // One column to spare on the right for a glyph that overhangs its cell.
+    qreal width = (columns + 1) * exact.horizontalAdvance(QLatin1Char('0'));
+    qreal height = static_cast<qreal>(lines.size()) * QFontMetrics(font).height();
+    // The image starts on a whole device pixel, so its glyphs fall on the
+    // same pixels as if drawn on the window itself.
+    kept_.device_top = static_cast<int>(std::floor(top * scale));
+    QImage image(static_cast<int>(std::ceil(width * scale)),
+                 static_cast<int>(std::ceil((top + height) * scale)) - kept_.device_top, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(paper);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(ink);
+    DrawLines(painter, lines, top - kept_.device_top / scale);
+    painter.end();
+    kept_.image = std::move(image);
   }
+  QPainter painter(this);
+  painter.drawImage(QPointF(0, kept_.device_top / scale), kept_.image);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class PrintSurface;
 class QAction;
+class QPainter;
 
 // The part of the main window below the separator line: draws the lines of
 // the window's print surface in their character columns, gives the same text
@@ -39,6 +43,19 @@ class WorkedSightView : public QWidget {
   void CopyWorkedSight() const;
   const QFont& PrintFontFor(const std::string& family) const;
   int TextTop() const;
+  void DrawLines(QPainter& painter, const std::vector<std::string>& lines, qreal top) const;
+
+  // The lines as last drawn, with what they were drawn with.
+  struct KeptLines {
+    std::vector<std::string> lines;
+    std::string family;
+    qreal scale = 0;
+    QColor ink;
+    QColor paper;
+    int top = 0;
+    QImage image;
+    int device_top = 0;  // where the image starts, in device pixels
+  };
 
   const PrintSurface& surface_;
   bool shows_worked_sight_ = false;
@@ -46,4 +63,5 @@ class WorkedSightView : public QWidget {
   QAction* copy_ = nullptr;
   mutable std::string print_family_;
   mutable QFont print_font_;
+  KeptLines kept_;
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -33,6 +34,10 @@ namespace {
 constexpr int kRuleThickness = 2;  // pixels
 constexpr int kSeparatorTop = 2160;
 
+// The icon's picture is compiled in: reading it from a resource would have
+// the image plug-ins probed for its format at every start.
+#include "ui/window/resources/timesight.xpm"
+
 QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
@@ -50,7 +55,7 @@ Form8::Form8(WindowFeedback* feedback)
   dpi_ = screen()->logicalDotsPerInchY();
   setObjectName(QStringLiteral("Form8"));
   setWindowTitle(QString::fromUtf8(kForm8Caption));
-  setWindowIcon(QIcon(QStringLiteral(":/ui/window/resources/timesight.xpm")));
+  setWindowIcon(QIcon(QPixmap(timesight_icon)));
   setFont(WindowFont());
   // The window, its labels, frames and options share the system's window
   // background; painting is the window's own.
