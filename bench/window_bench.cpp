@@ -11,18 +11,24 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QWindow>
+#include <unistd.h>
+
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string_view>
 
+#include "ui/help/form1.h"
 #include "ui/output/worked_sight_view.h"
 #include "ui/window/control_table.h"
 #include "ui/window/form8.h"
 #include "ui/window/twips.h"
+#include "ui/window/window_fonts.h"
 #include "ui/window/window_feedback.h"
 
 namespace {
@@ -45,6 +51,11 @@ class PaintCounter : public QObject {
   }
 };
 
+// A program starts with the style's pixmaps of bevels, frames and arrows
+// still to be drawn; each window here starts so, not with those an earlier
+// window of the loop left in the cache.
+void ColdStart() { QPixmapCache::clear(); }
+
 void ShowUntilPainted(QWidget& window) {
   PaintCounter counter;
   window.installEventFilter(&counter);
@@ -61,6 +72,7 @@ void BM_Form8FirstPaint(benchmark::State& state) {
     state.PauseTiming();
     form.reset();
     QCoreApplication::processEvents();
+    ColdStart();
     state.ResumeTiming();
   }
 }
@@ -76,17 +88,19 @@ void BM_BareWindowFirstPaint(benchmark::State& state) {
     state.PauseTiming();
     bare.reset();
     QCoreApplication::processEvents();
+    ColdStart();
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_BareWindowFirstPaint)->Unit(benchmark::kMicrosecond);
 
 // The anchor: the controls of the main window's table as plain widgets of
-// their kinds, at their places, with their captions and lists, and nothing
-// else (no fonts chosen, no rules, no accessibility, no wiring).
-std::unique_ptr<QWidget> PlainControlsWindow(QSize size) {
+// their kinds, at their places, with their captions and lists, in the
+// window's font, and nothing else (no rules, no accessibility, no wiring).
+std::unique_ptr<QWidget> PlainControlsWindow(QSize size, const QFont& font) {
   auto window = std::make_unique<QWidget>();
   window->setFixedSize(size);
+  window->setFont(font);
   std::map<std::string_view, QWidget*> containers;
   auto px = [](int twips) { return TwipsToPixels(twips, 96); };
   for (const ControlSpec& row : Form8Controls()) {
@@ -119,12 +133,14 @@ std::unique_ptr<QWidget> PlainControlsWindow(QSize size) {
 void BM_PlainControlsWindowFirstPaint(benchmark::State& state) {
   Silent silent;
   QSize size = Form8(&silent).size();
+  const QFont font = WindowFont();
   for (auto _ : state) {
-    auto window = PlainControlsWindow(size);
+    auto window = PlainControlsWindow(size, font);
     ShowUntilPainted(*window);
     state.PauseTiming();
     window.reset();
     QCoreApplication::processEvents();
+    ColdStart();
     state.ResumeTiming();
   }
   state.counters["controls"] = static_cast<double>(Form8Controls().size());
@@ -200,7 +216,79 @@ void BM_WorkedSightPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkedSightPaint)->Unit(benchmark::kMicrosecond);
 
+// Resident memory after 10,000 calculations and 10,000 help windows opened
+// from "?" and closed, against what it was after a warm-up of both: it
+// should stay flat (the counters give the growth in KiB).
+long ResidentKib() {
+  long pages_total = 0, pages_resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages_total, &pages_resident) != 2) pages_resident = 0;
+    std::fclose(statm);
+  }
+  return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void BM_ResidentGrowth(benchmark::State& state) {
+  Silent silent;
+  Form8 form(&silent);
+  ShowUntilPainted(form);
+  Enter(form, kReferenceSight);
+  auto* help_button = qobject_cast<QPushButton*>(form.Control("cmdHelp"));
+  auto open_and_close_help = [&] {
+    help_button->click();
+    QCoreApplication::processEvents();
+    form.HelpWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  bool other = false;
+  auto calculate = [&] {
+    other = !other;
+    Enter(form, other ? kOtherSight : kReferenceSight);
+    form.Calculate();
+    QCoreApplication::processEvents();
+  };
+  for (int i = 0; i < 1000; ++i) calculate();
+  for (int i = 0; i < 200; ++i) open_and_close_help();
+  long before = ResidentKib();
+  for (auto _ : state) {
+    for (int i = 0; i < 10000; ++i) calculate();
+    long after_calculations = ResidentKib();
+    for (int i = 0; i < 10000; ++i) open_and_close_help();
+    long after_help = ResidentKib();
+    state.counters["calc_growth_kib"] = static_cast<double>(after_calculations - before);
+    state.counters["help_growth_kib"] = static_cast<double>(after_help - after_calculations);
+  }
+}
+BENCHMARK(BM_ResidentGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+namespace {
+void BM_TmpForm8Construct(benchmark::State& state) {
+  Silent silent;
+  for (auto _ : state) {
+    auto form = std::make_unique<Form8>(&silent);
+    state.PauseTiming();
+    form.reset();
+    QCoreApplication::processEvents();
+    ColdStart();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TmpForm8Construct)->Unit(benchmark::kMicrosecond);
+void BM_TmpPlainConstruct(benchmark::State& state) {
+  Silent silent;
+  QSize size = Form8(&silent).size();
+  for (auto _ : state) {
+    auto w = PlainControlsWindow(size, WindowFont());
+    state.PauseTiming();
+    w.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TmpPlainConstruct)->Unit(benchmark::kMicrosecond);
+}
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -38,30 +38,69 @@ int FixedText(char* out, bool negative, const DecimalDigits& number, DigitPatter
   return length;
 }
 
-// Writes n with at least `digits` digits, the last `decimals` after a point.
-int FixedFromUnits(char* out, bool negative, std::uint64_t n, DigitPattern p) {
-  char digits[24];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  // digits[] holds the units in reverse; there are at least decimals + 1 of them.
-  const int needed = p.decimals + std::max(p.integer_digits, 1);
-  while (count < needed) digits[count++] = '0';
-  const int whole = count - p.decimals;
-  // A pattern without whole digits still writes "0" for a zero whole part,
-  // as the exact path writes no digit at all: keep to its length.
-  char* at = out;
-  if (negative) *at++ = '-';
-  int first = count - 1;
-  if (p.integer_digits == 0 && whole == 1 && digits[first] == '0') --first;
-  for (int i = first; i >= p.decimals; --i) *at++ = digits[i];
-  if (p.decimals > 0) {
-    *at++ = '.';
-    for (int i = p.decimals - 1; i >= 0; --i) *at++ = digits[i];
+constexpr std::uint64_t kTens[] = {1ull,
+                                   10ull,
+                                   100ull,
+                                   1000ull,
+                                   10000ull,
+                                   100000ull,
+                                   1000000ull,
+                                   10000000ull,
+                                   100000000ull,
+                                   1000000000ull,
+                                   10000000000ull,
+                                   100000000000ull,
+                                   1000000000000ull,
+                                   10000000000000ull,
+                                   100000000000000ull,
+                                   1000000000000000ull,
+                                   10000000000000000ull,
+                                   100000000000000000ull,
+                                   1000000000000000000ull,
+                                   10000000000000000000ull};
+
+// The last `count` digits of n, written leftwards ending at `at`, two at a
+// time; returns where they start.
+template <class Unsigned>
+inline char* DigitsLeftward(char* at, Unsigned& n, int count) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (; count >= 2; count -= 2) {
+    const char* pair = kPairs + 2 * (n % 100);
+    n /= 100;
+    *--at = pair[1];
+    *--at = pair[0];
   }
-  return static_cast<int>(at - out);
+  if (count == 1) {
+    *--at = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  return at;
+}
+
+// Writes n units of the pattern's last place: its whole digits, padded with
+// zeros to the pattern's least number (none for a zero whole part of a
+// pattern without any), then "." and its decimals.
+inline int FixedFromUnits(char* out, bool negative, std::uint64_t n, DigitPattern p) {
+  int whole = p.integer_digits;
+  while (p.decimals + whole < 20 && n >= kTens[p.decimals + whole]) ++whole;
+  const int length = (negative ? 1 : 0) + whole + (p.decimals > 0 ? p.decimals + 1 : 0);
+  char* at = out + length;
+  if (n <= 0xFFFFFFFFu) {
+    // Most figures: division in 32 bits is a multiply.
+    auto small = static_cast<std::uint32_t>(n);
+    at = DigitsLeftward(at, small, p.decimals);
+    if (p.decimals > 0) *--at = '.';
+    at = DigitsLeftward(at, small, whole);
+  } else {
+    at = DigitsLeftward(at, n, p.decimals);
+    if (p.decimals > 0) *--at = '.';
+    at = DigitsLeftward(at, n, whole);
+  }
+  if (negative) *--at = '-';
+  return length;
 }
 
 }  // namespace
@@ -89,11 +128,11 @@ int WritePatternExactly(char* out, double value, StoredWidth width, DigitPattern
 // error is below 2^-52 of the scaled value, far inside the hair.
 int WritePattern(char* out, double value, StoredWidth width, DigitPattern pattern) {
   const double magnitude = std::fabs(value);
+  if (width == StoredWidth::Int16 && pattern.decimals == 0)
+    return FixedFromUnits(out, value < 0, static_cast<std::uint64_t>(magnitude), pattern);
   if (pattern.decimals <= 15 && magnitude < 1e15) {
     const int significant = SignificantDigitsOf(width);
     const double scaled = magnitude * kPowersOfTen[pattern.decimals];
-    if (width == StoredWidth::Int16 && pattern.decimals == 0)
-      return FixedFromUnits(out, value < 0, static_cast<std::uint64_t>(magnitude), pattern);
     const double finest = kPowersOfTen[std::min(significant, 15) - 1];
     if (scaled < finest) {
       const double whole = std::floor(scaled);

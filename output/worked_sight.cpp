@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -269,16 +270,56 @@ std::string WideFigure(double value, StoredWidth width, std::string_view pattern
   return FormatPattern(value, pattern);
 }
 
-void PrintFigure(PrintSurface& surface, double value, StoredWidth width, const Move& move) {
-  char cells[kFigureCells];
-  int length = WritePattern(cells, value, width, move.pattern);
-  if (length >= 0) {
-    surface.Append(std::string_view(cells, static_cast<std::size_t>(length)), length);
-  } else {
-    std::string text = WideFigure(value, width, move.pattern_text);
-    surface.Append(text, ColumnCount(text));
+// The text printed since the surface last moved: fixed texts and figures are
+// written here, and given to the surface in one piece before each tab, line
+// end or text too long for the room left.
+class PendingText {
+ public:
+  explicit PendingText(PrintSurface& surface) : surface_(surface) {}
+
+  void Text(std::string_view text, int columns) {
+    if (text.size() > sizeof text_ - length_) {
+      Flush();
+      if (text.size() > sizeof text_) return surface_.Append(text, columns);
+    }
+    std::memcpy(text_ + length_, text.data(), text.size());
+    length_ += text.size();
+    columns_ += columns;
   }
-}
+  void Figure(double value, StoredWidth width, const Move& move) {
+    int length = WritePattern(Room(), value, width, move.pattern);
+    if (length >= 0) return Wrote(length);
+    std::string text = WideFigure(value, width, move.pattern_text);
+    Text(text, ColumnCount(text));
+  }
+  void PlainNumber(double value) {
+    int length = WritePlainNumber(Room(), value);
+    if (length >= 0) return Wrote(length);
+    std::string text = PlainNumberText(value);
+    Text(text, ColumnCount(text));
+  }
+  void Flush() {
+    if (length_ > 0) surface_.Append(std::string_view(text_, length_), columns_);
+    length_ = 0;
+    columns_ = 0;
+  }
+
+ private:
+  // Room for one figure; the figures are plain ASCII, a column each.
+  char* Room() {
+    if (sizeof text_ - length_ < static_cast<std::size_t>(kFigureCells)) Flush();
+    return text_ + length_;
+  }
+  void Wrote(int length) {
+    length_ += static_cast<std::size_t>(length);
+    columns_ += length;
+  }
+
+  PrintSurface& surface_;
+  char text_[256];
+  std::size_t length_ = 0;
+  int columns_ = 0;
+};
 
 }  // namespace
 
@@ -288,51 +329,47 @@ void DisplayMarovel(SightWork& w, const SightInputs& in, PrintSurface& surface) 
   surface.SetFontName(kWorkedSightFont);
 
   const Program& program = ProgramFor(in);
+  PendingText pending(surface);
   for (const Move& move : program.moves) {
     switch (move.kind) {
       case Move::Text:
-        surface.Append(std::string_view(program.texts).substr(move.offset, move.length), move.columns);
+        pending.Text(std::string_view(program.texts).substr(move.offset, move.length), move.columns);
         break;
       case Move::Tab:
+        pending.Flush();
         surface.TabTo(move.columns);
         break;
       case Move::LogTab:
+        pending.Flush();
         surface.TabTo(ValueOf(move.field, w) >= 10 ? 33 : 34);
         break;
       case Move::Figure: {
         double value = ValueOf(move.field, w);
         // The field is an int16 here; its magnitude is taken in int, as stored.
         if (move.magnitude) value = static_cast<std::int16_t>(std::abs(static_cast<int>(value)));
-        PrintFigure(surface, value, move.field.width, move);
+        pending.Figure(value, move.field.width, move);
         break;
       }
-      case Move::Plain: {
-        double value = ValueOf(move.field, w);
-        char cells[kFigureCells];
-        int length = WritePlainNumber(cells, value);
-        if (length >= 0) {
-          surface.Append(std::string_view(cells, static_cast<std::size_t>(length)), length);
-        } else {
-          surface.Append(PlainNumberText(value), ColumnCount(PlainNumberText(value)));
-        }
+      case Move::Plain:
+        pending.PlainNumber(ValueOf(move.field, w));
         break;
-      }
-      case Move::HoDegrees: {
+      case Move::HoDegrees:
         // Ho below the horizon keeps its sign even when its whole degrees are 0.
-        if (w.HoMinutes < 0 && (w.HoDeg != 0 || w.HoMin != 0)) surface.Append("-", 1);
-        PrintFigure(surface, static_cast<std::int16_t>(std::abs(w.HoDeg)), StoredWidth::Int16, move);
+        if (w.HoMinutes < 0 && (w.HoDeg != 0 || w.HoMin != 0)) pending.Text("-", 1);
+        pending.Figure(static_cast<std::int16_t>(std::abs(w.HoDeg)), StoredWidth::Int16, move);
         break;
-      }
       case Move::LongitudeName:
-        surface.Append(w.Lon >= 0 ? "W" : "E", 1);
+        pending.Text(w.Lon >= 0 ? "W" : "E", 1);
         break;
       case Move::AddTwelveToLmtH:
         // The reduction keeps this within 16 bits.
         w.LmtH = static_cast<std::int16_t>(w.LmtH + 12);
         break;
       case Move::EndLine:
+        pending.Flush();
         surface.EndLine();
         break;
     }
   }
+  pending.Flush();
 }

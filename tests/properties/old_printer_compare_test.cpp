@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "core/reduction.h"
@@ -387,4 +389,41 @@ TEST(OldAgainstNewPrinter, RandomRecords) {
   EXPECT_GT(count, 100000);
 }
 
+}  // namespace
+
+namespace {
+double PlainReading(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') kept.push_back(c);
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < kept.size() && (kept[i] == '+' || kept[i] == '-')) negative = kept[i++] == '-';
+  std::string number;
+  bool point = false, digit = false;
+  for (; i < kept.size(); ++i) {
+    char c = kept[i];
+    if (c >= '0' && c <= '9') { number.push_back(c); digit = true; }
+    else if (c == '.' && !point) { number.push_back(c); point = true; }
+    else break;
+  }
+  if (!digit) return 0.0;
+  double value = std::strtod(number.c_str(), nullptr);
+  if (value == 0.0) return 0.0;
+  return negative ? -value : value;
+}
+TEST(OldAgainstNewPrinter, TextValueAgainstPlainReading) {
+  std::mt19937_64 random(5);
+  const std::string alphabet = " \t\n+-..0123456789012345678901234567890123456789a";
+  std::uniform_int_distribution<int> length(0, 22);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  int differ = 0;
+  for (int n = 0; n < 2000000; ++n) {
+    std::string text;
+    for (int i = length(random); i > 0; --i) text.push_back(alphabet[pick(random)]);
+    double got = TextValue(text), want = PlainReading(text);
+    if (std::memcmp(&got, &want, sizeof got) != 0 && ++differ < 5) ADD_FAILURE() << "[" << text << "] " << got << " " << want;
+  }
+  EXPECT_EQ(differ, 0);
+}
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -28,6 +29,19 @@
 #include "ui/window/window_fonts.h"
 #include "ui/window/twips.h"
 #include "ui/output/worked_sight_view.h"
+
+// The application's style, with radio circles of a given size.
+class SmallCircleStyle : public QProxyStyle {
+ public:
+  explicit SmallCircleStyle(int size) : size_(size) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) return size_;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  int size_;
+};
 
 namespace {
 
@@ -73,7 +87,25 @@ Form8::Form8(WindowFeedback* feedback)
   Control("txtTime")->setFocus();
 }
 
-Form8::~Form8() { delete help_.data(); }
+Form8::~Form8() {
+  delete help_.data();
+  // The controls outlive this destructor's members: they give the circle
+  // styles back first.
+  for (auto& [name, control] : controls_) {
+    for (auto& [room, style] : circle_styles_) {
+      if (control->style() == style.get()) control->setStyle(nullptr);
+    }
+  }
+}
+
+// The application's style with a radio circle of `room` pixels; a style of
+// the window's own rather than a style sheet, which would have every such
+// button polished and drawn through the style-sheet machinery.
+QStyle* Form8::CircleStyle(int room) {
+  auto& style = circle_styles_[room];
+  if (style == nullptr) style = std::make_unique<SmallCircleStyle>(room);
+  return style.get();
+}
 
 Form1* Form8::HelpWindow() const { return help_.data(); }
 
@@ -134,7 +166,7 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
       // one pixel lower than the button is drawn whole instead of cut off.
       int room = Px(row.height) - 1;
       if (room < option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option)) {
-        option->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(room));
+        option->setStyle(CircleStyle(room));
       }
       return option;
     }

@@ -16,6 +16,8 @@
 class EntryFields;
 class FocusHold;
 class Form1;
+class QStyle;
+class SmallCircleStyle;
 class WindowFeedback;
 class WorkedSightView;
 struct ControlSpec;
@@ -65,8 +67,11 @@ class Form8 : public QWidget {
   void SwitchToDms();
   void ShowHelp();
   QString Text(std::string_view box) const;
+  QStyle* CircleStyle(int room);
   bool Selected(std::string_view option) const;
 
+  // Declared first, so that they outlive the controls that use them.
+  std::map<int, std::unique_ptr<SmallCircleStyle>> circle_styles_;
   std::unique_ptr<WindowFeedback> own_feedback_;
   WindowFeedback* feedback_;
   SightWork work_;
