@@ -263,33 +263,6 @@ BENCHMARK(BM_ResidentGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-namespace {
-void BM_TmpForm8Construct(benchmark::State& state) {
-  Silent silent;
-  for (auto _ : state) {
-    auto form = std::make_unique<Form8>(&silent);
-    state.PauseTiming();
-    form.reset();
-    QCoreApplication::processEvents();
-    ColdStart();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_TmpForm8Construct)->Unit(benchmark::kMicrosecond);
-void BM_TmpPlainConstruct(benchmark::State& state) {
-  Silent silent;
-  QSize size = Form8(&silent).size();
-  for (auto _ : state) {
-    auto w = PlainControlsWindow(size, WindowFont());
-    state.PauseTiming();
-    w.reset();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_TmpPlainConstruct)->Unit(benchmark::kMicrosecond);
-}
-
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

@@ -25,6 +25,7 @@ WorkedSightView::WorkedSightView(const PrintSurface& surface, QWidget* parent) :
   InstallWorkedSightAccessible();
   setObjectName(QStringLiteral("outputArea"));
   setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   copy_ = new QAction(QStringLiteral("Copy worked sight"), this);
   copy_->setObjectName(QStringLiteral("actCopyWorkedSight"));
   // Nothing to copy until the first worked sight.
@@ -134,41 +135,33 @@ void WorkedSightView::DrawLines(QPainter& painter, const std::vector<std::string
   }
 }
 
-// The printed lines are kept as an image on the window's background, drawn
-// again as they are when the window is uncovered or the same sight printed
-// again, and drawn afresh only when their text, font, colours or the
-// screen's scale change.
+// The view is kept as an image: the window's background with the printed
+// lines on it, drawn again as it is when the window is uncovered or the same
+// sight printed again, and drawn afresh only when the lines, their font,
+// the colours, the view's size or the screen's scale change. The view paints
+// all of itself, so nothing is painted under it first.
 void WorkedSightView::paintEvent(QPaintEvent*) {
   std::vector<std::string> lines = surface_.Lines();
-  if (lines.empty()) return;
   const QFont& font = PrintFontFor(surface_.FontName());
   const qreal scale = devicePixelRatioF();
   const QColor ink = palette().color(QPalette::WindowText);
   const QColor paper = palette().color(QPalette::Window);
   const int top = TextTop();
   if (lines != kept_.lines || print_family_ != kept_.family || scale != kept_.scale || ink != kept_.ink ||
-      paper != kept_.paper || top != kept_.top) {
-    kept_ = {lines, print_family_, scale, ink, paper, top, {}, 0};
-    int columns = 0;
-    for (const std::string& line : lines) columns = std::max(columns, ColumnCount(line));
-    QFontMetricsF exact(font);
-    // One column to spare on the right for a glyph that overhangs its cell.
-    qreal width = (columns + 1) * exact.horizontalAdvance(QLatin1Char('0'));
-    qreal height = static_cast<qreal>(lines.size()) * QFontMetrics(font).height();
-    // The image starts on a whole device pixel, so its glyphs fall on the
-    // same pixels as if drawn on the window itself.
-    kept_.device_top = static_cast<int>(std::floor(top * scale));
-    QImage image(static_cast<int>(std::ceil(width * scale)),
-                 static_cast<int>(std::ceil((top + height) * scale)) - kept_.device_top, QImage::Format_RGB32);
+      paper != kept_.paper || top != kept_.top || size() != kept_.size || kept_.image.isNull()) {
+    kept_ = {lines, print_family_, scale, ink, paper, top, size(), {}};
+    QImage image(static_cast<int>(std::ceil(width() * scale)), static_cast<int>(std::ceil(height() * scale)),
+                 QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(paper);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(ink);
-    DrawLines(painter, lines, top - kept_.device_top / scale);
-    painter.end();
+    if (!lines.empty()) {
+      QPainter painter(&image);
+      painter.setFont(font);
+      painter.setPen(ink);
+      DrawLines(painter, lines, top);
+    }
     kept_.image = std::move(image);
   }
   QPainter painter(this);
-  painter.drawImage(QPointF(0, kept_.device_top / scale), kept_.image);
+  painter.drawImage(QPointF(0, 0), kept_.image);
 }

@@ -53,8 +53,8 @@ class WorkedSightView : public QWidget {
     QColor ink;
     QColor paper;
     int top = 0;
+    QSize size;
     QImage image;
-    int device_top = 0;  // where the image starts, in device pixels
   };
 
   const PrintSurface& surface_;

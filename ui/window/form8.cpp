@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -28,20 +27,8 @@
 #include "ui/help/form1.h"
 #include "ui/window/window_fonts.h"
 #include "ui/window/twips.h"
+#include "ui/window/window_styles.h"
 #include "ui/output/worked_sight_view.h"
-
-// The application's style, with radio circles of a given size.
-class SmallCircleStyle : public QProxyStyle {
- public:
-  explicit SmallCircleStyle(int size) : size_(size) {}
-  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) return size_;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-
- private:
-  int size_;
-};
 
 namespace {
 
@@ -89,12 +76,12 @@ Form8::Form8(WindowFeedback* feedback)
 
 Form8::~Form8() {
   delete help_.data();
-  // The controls outlive this destructor's members: they give the circle
-  // styles back first.
+  // The controls outlive this destructor's members: they give the window's
+  // own styles back first.
   for (auto& [name, control] : controls_) {
-    for (auto& [room, style] : circle_styles_) {
-      if (control->style() == style.get()) control->setStyle(nullptr);
-    }
+    bool own_style = control->style() == caption_style_.get();
+    for (auto& [room, style] : circle_styles_) own_style = own_style || control->style() == style.get();
+    if (own_style) control->setStyle(nullptr);
   }
 }
 
@@ -178,6 +165,8 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
     case ControlKind::Button: {
       auto* button = new QPushButton(Qt8(row.caption), container);
       button->setAutoDefault(false);  // Enter and Escape run no command
+      if (caption_style_ == nullptr) caption_style_ = std::make_unique<CaptionPictureStyle>();
+      button->setStyle(caption_style_.get());
       return button;
     }
     case ControlKind::Line:

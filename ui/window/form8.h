@@ -17,6 +17,7 @@ class EntryFields;
 class FocusHold;
 class Form1;
 class QStyle;
+class CaptionPictureStyle;
 class SmallCircleStyle;
 class WindowFeedback;
 class WorkedSightView;
@@ -72,6 +73,7 @@ class Form8 : public QWidget {
 
   // Declared first, so that they outlive the controls that use them.
   std::map<int, std::unique_ptr<SmallCircleStyle>> circle_styles_;
+  std::unique_ptr<CaptionPictureStyle> caption_style_;
   std::unique_ptr<WindowFeedback> own_feedback_;
   WindowFeedback* feedback_;
   SightWork work_;
