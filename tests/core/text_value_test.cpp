@@ -5,6 +5,9 @@
 #include <ostream>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 
 namespace {
@@ -80,6 +83,61 @@ TEST(TextValueTest, LongDigitStringsReadAsTheNearestDouble) {
   EXPECT_EQ(TextValue("1234567890123456789"), 1234567890123456789.0);
   EXPECT_EQ(TextValue("0.1000000000000000055511151231257827"), 0.1);
   EXPECT_EQ(TextValue("12.34567890123456"), 12.34567890123456);
+}
+
+}  // namespace
+
+namespace {
+
+// The rule read plainly: blanks dropped, a sign, digits with at most one
+// point up to the first other character, and strtod (in the "C" locale) for
+// the nearest double. Typed entries are read by a one-pass path up to 15
+// digits and by another beyond; both must agree with it.
+double PlainReading(const std::string& text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') kept.push_back(c);
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < kept.size() && (kept[i] == '+' || kept[i] == '-')) negative = kept[i++] == '-';
+  std::string number;
+  bool point = false;
+  bool digit = false;
+  for (; i < kept.size(); ++i) {
+    char c = kept[i];
+    if (c >= '0' && c <= '9') {
+      number.push_back(c);
+      digit = true;
+    } else if (c == '.' && !point) {
+      number.push_back(c);
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digit) return 0.0;
+  double value = std::strtod(number.c_str(), nullptr);
+  if (value == 0.0) return 0.0;
+  return negative ? -value : value;
+}
+
+TEST(TextValueTest, AgreesWithThePlainReadingOfRandomTexts) {
+  std::mt19937_64 random(1841);
+  // Digits weigh most, so that texts of 14 to 17 digits, on both sides of
+  // the one-pass path's limit, come up often.
+  const std::string alphabet = " \t\n+-..a,0123456789012345678901234567890123456789";
+  std::uniform_int_distribution<int> length(0, 20);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  int differ = 0;
+  std::string first;
+  for (int n = 0; n < 300000; ++n) {
+    std::string text;
+    for (int i = length(random); i > 0; --i) text.push_back(alphabet[pick(random)]);
+    double got = TextValue(text);
+    double want = PlainReading(text);
+    if (std::memcmp(&got, &want, sizeof got) != 0 && ++differ == 1) first = "\"" + text + "\"";
+  }
+  EXPECT_EQ(differ, 0) << "first: " << first;
 }
 
 }  // namespace
