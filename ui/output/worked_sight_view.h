@@ -11,7 +11,6 @@
 
 class PrintSurface;
 class QAction;
-class QPainter;
 
 // The part of the main window below the separator line: draws the lines of
 // the window's print surface in their character columns, gives the same text
@@ -43,7 +42,6 @@ class WorkedSightView : public QWidget {
   void CopyWorkedSight() const;
   const QFont& PrintFontFor(const std::string& family) const;
   int TextTop() const;
-  void DrawLines(QPainter& painter, const std::vector<std::string>& lines, qreal top) const;
 
   // The lines as last drawn, with what they were drawn with.
   struct KeptLines {
