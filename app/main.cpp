@@ -1,11 +1,65 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+#include <cstdio>
+#include <optional>
 
 #include "ui/window/application_title.h"
 #include "ui/window/form8.h"
 
+#ifndef TIMESIGHT_VERSION
+#define TIMESIGHT_VERSION "unknown"
+#endif
+
+namespace {
+
+// Our own help option rather than Qt's, whose --help-all would need the
+// windowing system to list Qt's options.
+const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
+                               QStringLiteral("Show this help and end."));
+
+void Describe(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral(
+      "Works a time sight of the Sun's lower limb with log-trig tables in a window, and prints the "
+      "thirteen-line worked form. For sights in a terminal or a whole logbook, see timesight-cli."));
+  parser.addOption(kHelp);
+  parser.addVersionOption();
+}
+
+// --help and --version are answered before the windowing system is asked
+// for anything, so they work without a display. Anything else waits for
+// QApplication, which first takes its own options (-platform, -display...).
+std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
+  QCoreApplication core(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  QCoreApplication::setApplicationVersion(QStringLiteral(TIMESIGHT_VERSION));
+  QCommandLineParser parser;
+  Describe(parser);
+  parser.parse(QCoreApplication::arguments());
+  if (parser.isSet(kHelp)) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return 0;
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    std::printf("%s %s\n", kApplicationTitle, TIMESIGHT_VERSION);
+    return 0;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  QApplication::setApplicationVersion(QStringLiteral(TIMESIGHT_VERSION));
+  // What is left once Qt has taken its own options must be ours.
+  QCommandLineParser parser;
+  Describe(parser);
+  parser.process(app);
   // The program ends when its last window closes: closing the main window
   // leaves an open help window open.
   Form8 window;

@@ -36,7 +36,7 @@ namespace {
 class Silent : public WindowFeedback {
  public:
   void Beep() override {}
-  void OutOfRange() override {}
+  void OutOfRange(const QString&) override {}
 };
 
 // Counts the paint events a widget receives.

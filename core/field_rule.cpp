@@ -44,19 +44,19 @@ bool AboveTenths(const FieldReading& r) {
 
 // clang-format off
 const FieldRule kRules[] = {
-  {"txtTime",   "GMT",                       "000000 to 235959",  {},         DecimalPoint::Refused,        TimeOutOfRange,          TimeHoldsFocus},
-  {"txtDecDeg", "Declination, degrees",      "0 to 23",           {},         DecimalPoint::Refused,        AboveTenths<230>,        AboveTenths<230>},
-  {"txtDecMin", "Declination, minutes",      "0 to 59.9",         {},         DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
-  {"txtLDeg",   "Latitude, degrees",         "0 to 90",           {},         DecimalPoint::Refused,        LatitudeOutOfRange,      AboveTenths<900>,        "txtLMin"},
-  {"txtLMin",   "Latitude, minutes",         "0 to 59.9",         {},         DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
-  {"txtEqTMin", "Equation of time, minutes", "0 to 16",           {},         DecimalPoint::Refused,        AboveTenths<160>,        nullptr},
-  {"txtEqTSec", "Equation of time, seconds", "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        nullptr},
-  {"txtHsDeg",  "Sextant altitude, degrees", "0 to 145",          {},         DecimalPoint::Refused,        AboveTenths<1450>,       AboveTenths<1450>},
-  {"txtHsMin",  "Sextant altitude, minutes", "0 to 59.9",         "0 to 59",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
-  {"txtHsSec",  "Sextant altitude, seconds", "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
-  {"txtIEdeg",  "Index error, degrees",      "0 to 9",            {},         DecimalPoint::Refused,        AboveTenths<90>,         AboveTenths<90>},
-  {"txtIEmin",  "Index error, minutes",      "0 to 59.9",         "0 to 59",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
-  {"txtIESec",  "Index error, seconds",      "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
+  {"txtTime",   6, "GMT",                       "000000 to 235959",  {},         DecimalPoint::Refused,        TimeOutOfRange,          TimeHoldsFocus},
+  {"txtDecDeg", 2, "Declination, degrees",      "0 to 23",           {},         DecimalPoint::Refused,        AboveTenths<230>,        AboveTenths<230>},
+  {"txtDecMin", 4, "Declination, minutes",      "0 to 59.9",         {},         DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
+  {"txtLDeg",   2, "Latitude, degrees",         "0 to 90",           {},         DecimalPoint::Refused,        LatitudeOutOfRange,      AboveTenths<900>,        "txtLMin"},
+  {"txtLMin",   4, "Latitude, minutes",         "0 to 59.9",         {},         DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
+  {"txtEqTMin", 0, "Equation of time, minutes", "0 to 16",           {},         DecimalPoint::Refused,        AboveTenths<160>,        nullptr},
+  {"txtEqTSec", 0, "Equation of time, seconds", "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        nullptr},
+  {"txtHsDeg",  3, "Sextant altitude, degrees", "0 to 145",          {},         DecimalPoint::Refused,        AboveTenths<1450>,       AboveTenths<1450>},
+  {"txtHsMin",  4, "Sextant altitude, minutes", "0 to 59.9",         "0 to 59",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
+  {"txtHsSec",  2, "Sextant altitude, seconds", "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
+  {"txtIEdeg",  1, "Index error, degrees",      "0 to 9",            {},         DecimalPoint::Refused,        AboveTenths<90>,         AboveTenths<90>},
+  {"txtIEmin",  4, "Index error, minutes",      "0 to 59.9",         "0 to 59",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
+  {"txtIESec",  2, "Index error, seconds",      "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
 };
 // clang-format on
 
@@ -92,4 +92,19 @@ bool LetsThrough(const FieldRule& rule, char16_t typed, std::string_view text, b
     }
   }
   return typed == 8;
+}
+
+FilteredPiece FilterPiece(const FieldRule& rule, std::u16string_view piece, std::string_view stays, bool dms) {
+  FilteredPiece out;
+  std::string text(stays);
+  for (char16_t c : piece) {
+    // Only digits and the point get through, so what is kept is ASCII.
+    if (c != 8 && LetsThrough(rule, c, text, dms)) {
+      text += static_cast<char>(c);
+      out.kept += static_cast<char>(c);
+    } else {
+      out.refused = true;
+    }
+  }
+  return out;
 }

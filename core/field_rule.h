@@ -26,6 +26,7 @@ enum class DecimalPoint {
 // text when the focus arrives.
 struct FieldRule {
   std::string_view field;     // object name of the box
+  int max_length;             // characters the box holds; 0: no limit
   std::string_view quantity;  // what the box holds, in the navigator's words
   // The range the box takes, as a navigator reads it; `range_dms` where the
   // "DMS" format has another (empty: the same).
@@ -48,3 +49,15 @@ const FieldRule* FindFieldRule(std::string_view field);
 // The key filter: whether the typed character (a UTF-16 code; 8 is
 // backspace) may reach a box whose text is `text`.
 bool LetsThrough(const FieldRule& rule, char16_t typed, std::string_view text, bool dms);
+
+// Text that reaches a box whole (a paste, a drop, a piece from an input
+// method), already normalised. Each character meets the key filter in turn,
+// as if typed after `stays` (the text the piece does not replace) and the
+// characters kept before it; a refused character is dropped and the rest go
+// on. A backspace inside such text is a character like any other, not an
+// edit, and is refused.
+struct FilteredPiece {
+  std::string kept;      // the characters let through, in order
+  bool refused = false;  // at least one character was dropped
+};
+FilteredPiece FilterPiece(const FieldRule& rule, std::u16string_view piece, std::string_view stays, bool dms);

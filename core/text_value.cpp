@@ -49,15 +49,15 @@ NumberText ScanNumber(std::string_view text) {
 bool ReadShortNumber(std::string_view digits, double& value) {
   static constexpr double kPowersOfTen[] = {1,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::size_t point = digits.find('.') != std::string_view::npos ? 1 : 0;
-  if (digits.size() - point > 15) return false;
   std::uint64_t mantissa = 0;
   int places = -1;  // digits after the point, once it is seen
+  int count = 0;
   for (char c : digits) {
     if (c == '.') {
       places = 0;
       continue;
     }
+    if (++count > 15) return false;
     mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
     if (places >= 0) ++places;
   }

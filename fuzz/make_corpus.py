@@ -65,6 +65,14 @@ SIGHTS = {
     "inconsistent_flags": ref(0xFF),
     "no_flags": ref(0),
     "pasted_text": ref(dec_deg=" 1\t0\n", dec_min="-5", lat_deg="+4 0", hs_min="1e5", time="12\u00b03000"),
+    # Keys as the field rules meet them: a backspace takes back a digit, a
+    # full box takes no more, a second point and a letter are refused.
+    "typed_backspace": ref(time="12\b\b123000", lat_deg="4\b40", hs_min="00.0\b\b\b\b00.0"),
+    "typed_beyond_length": ref(time="12300099", dec_deg="101", lat_min="00.00", ie_deg="00"),
+    "typed_refused_keys": ref(dec_min="0.0.0", lat_deg="4x0", hs_deg="3-0", eqt_min="5.0"),
+    "typed_held_time": ref(time="12300"),
+    "typed_south_table": ref(DEC_S | LAT_S | AHEAD | AFTERNOON | TABLE, time="193000", lat_deg="30",
+                             hs_deg="39", hs_min="48"),
 }
 
 TEXTS = {

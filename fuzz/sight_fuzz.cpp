@@ -3,6 +3,14 @@
 // the run), and every run ends in exactly one of two ways: thirteen printed
 // lines, or a fault with a reason in words and nothing printed.
 //
+// Then the same entries as a navigator would get them into the window: each
+// text typed into its box through the window's own field rules, and skipped
+// when a box would hold the focus, since the window never calculates those.
+// What the window would print must be right, as the property tests check
+// it: every piece in its column, every figure from the entries and the lines
+// above it, the longitude within the tables' bound of a direct solution of
+// the triangle and rightly named, and a refusal only where there is none.
+//
 // Input layout (see fuzz/make_corpus.py, which writes the seeds):
 //   byte 0   flags: DecSouth, LatSouth, SunBehind, SunAhead, Morning,
 //            Afternoon, DmsFormat, RoundToTable (bit 0 first); every
@@ -22,6 +30,10 @@
 #include "core/reduction.h"
 #include "output/print_surface.h"
 #include "output/worked_sight.h"
+#include "tests/properties/checks/entry_values.h"
+#include "tests/properties/checks/typed_entries.h"
+#include "tests/properties/checks/worked_run.h"
+#include "tests/properties/checks/worked_sight_checks.h"
 
 namespace {
 
@@ -71,6 +83,25 @@ SightInputs Decode(const std::uint8_t* data, std::size_t size) {
   std::abort();
 }
 
+[[noreturn]] void WrongAnswer(const SightInputs& in, const char* check, const std::string& why) {
+  std::fprintf(stderr, "a wrong answer (%s) for the typed entries %s\n  %s\n", check, Describe(in).c_str(),
+               why.c_str());
+  std::abort();
+}
+
+// The worked sight of entries that the window would calculate.
+void CheckTyped(const SightInputs& raw) {
+  SightInputs in;
+  if (!TypeEntries(raw, in)) return;
+  const WorkedRun run = Calculate(in);
+  if (std::string why = CheckRefusal(run.fault, in); !why.empty()) WrongAnswer(in, "refusal", why);
+  if (run.fault != ReductionFault::None) return;
+  if (std::string why = CheckColumns(run.lines, in, run.record); !why.empty()) WrongAnswer(in, "columns", why);
+  if (std::string why = CheckFigures(run.lines, in); !why.empty()) WrongAnswer(in, "figures", why);
+  const LongitudeCheck longitude = CheckLongitude(run.lines, in);
+  if (!longitude.failure.empty()) WrongAnswer(in, "longitude", longitude.failure);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -84,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fault != ReductionFault::None) {
     // A refused run prints nothing, so it must say why.
     if (reason.empty()) Fail("a fault without a reason");
+    CheckTyped(in);
     return 0;
   }
   if (!reason.empty()) Fail("a reason without a fault");
@@ -115,5 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string& last = lines.back();
   if (last.empty() || (last.back() != 'W' && last.back() != 'E')) Fail("the longitude has no name");
+
+  CheckTyped(in);
   return 0;
 }

@@ -7,10 +7,15 @@ packages=(
   g++ cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
-  xvfb xauth x11-utils imagemagick xdotool x11vnc
+  xvfb xauth x11-utils imagemagick xdotool x11vnc xclip
   fonts-liberation2 fonts-wine fontconfig
   clang-14 libclang-rt-14-dev
+  liberfa-dev
   appstream desktop-file-utils dpkg-dev file
+  orca at-spi2-core python3-pyatspi dbus dbus-x11 openbox
+  poppler-utils
+  time
+  python3 python3-pycryptodome iproute2
 )
 
 missing=()

@@ -3,7 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPalette>
 #include <QTest>
 #include <QWindow>
@@ -14,6 +19,9 @@
 #include <string_view>
 
 #include "core/text_value.h"
+#include "tests/monkey/x_input.h"
+#include "tests/ui/context_menu.h"
+#include "tests/ui/dialogs_recorder.h"
 #include "tests/ui/feedback_recorder.h"
 #include "ui/help/form1.h"
 #include "ui/window/form8.h"
@@ -58,6 +66,39 @@ struct Entries {
     return v > 59;  // txtEqTSec, txtHsSec, txtIESec
   }
 
+  // The most characters a box holds; 0 for no limit.
+  static int MaxLength(std::string_view box) {
+    if (box == "txtTime") return 6;
+    if (box == "txtEqTMin" || box == "txtEqTSec") return 0;
+    if (box == "txtHsDeg") return 3;
+    if (box == "txtIEdeg") return 1;
+    if (box == "txtDecMin" || box == "txtLMin" || box == "txtHsMin" || box == "txtIEmin") return 4;
+    return 2;
+  }
+  bool TakesPoint(std::string_view box) const {
+    if (box == "txtDecMin" || box == "txtLMin") return true;
+    if (box == "txtHsMin" || box == "txtIEmin") return !Dms();
+    return false;
+  }
+
+  // What a box may hold, however the text came: ASCII digits and at most one
+  // point, where the box takes one, within its length.
+  std::string Malformed(std::string_view box) const {
+    const QString text = form.ControlAs<QLineEdit>(box)->text();
+    int points = 0;
+    for (QChar c : text) {
+      if (c == QLatin1Char('.')) {
+        ++points;
+      } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+        return std::string(box) + " holds U+" + QString::number(c.unicode(), 16).toUpper().toStdString();
+      }
+    }
+    if (points > (TakesPoint(box) ? 1 : 0)) return std::string(box) + " holds " + std::to_string(points) + " points";
+    if (MaxLength(box) > 0 && text.size() > MaxLength(box))
+      return std::string(box) + " holds " + std::to_string(text.size()) + " characters";
+    return "";
+  }
+
   bool LeaveFails(std::string_view box) const {
     if (box == "txtTime") return TimeLength() != 0 && (TimeLength() != 6 || TimeBeyondClock());
     if (box == "txtEqTMin" || box == "txtEqTSec") return false;
@@ -77,6 +118,160 @@ std::string Name(const QWidget* w) { return w == nullptr ? std::string() : w->ob
 QWidget* KeyTarget(Form8& form) {
   QWidget* focus = QApplication::focusWidget();
   return focus != nullptr ? focus : &form;
+}
+
+// An entry is a click on the box, clearing it and typing the word.
+std::vector<MonkeyEvent> PartsOfEntry(const MonkeyEvent& entry) {
+  std::vector<MonkeyEvent> parts;
+  for (MonkeyEvent::Kind kind : {MonkeyEvent::Click, MonkeyEvent::Clear, MonkeyEvent::Word}) {
+    parts.push_back(entry);
+    parts.back().kind = kind;
+  }
+  return parts;
+}
+
+QPoint CentreOn(const Form8& form, const QWidget* w) { return w->mapTo(&form, w->rect().center()); }
+
+void PasteSynthetic(Form8& form, const MonkeyEvent& e) {
+  const QString text = QString::fromStdString(e.text);
+  QApplication::clipboard()->setText(text);
+  if (QApplication::clipboard()->supportsSelection()) QApplication::clipboard()->setText(text, QClipboard::Selection);
+  QWidget* target = KeyTarget(form);
+  switch (e.way) {
+    case MonkeyEvent::CtrlV:
+      QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case MonkeyEvent::ShiftInsert:
+      QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case MonkeyEvent::ContextMenu:
+      // A menu may run a loop of its own: it is handled once it shows.
+      WithContextMenu(
+          [target] {
+            QPoint at = target->rect().center();
+            QContextMenuEvent open(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &open);
+          },
+          [](QMenu* menu) {
+            auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+            if (paste != nullptr && paste->isEnabled()) paste->trigger();
+          });
+      break;
+    case MonkeyEvent::InputMethod: {
+      QInputMethodEvent composed;
+      composed.setCommitString(text);
+      QApplication::sendEvent(target, &composed);
+      break;
+    }
+    case MonkeyEvent::MiddleButton:
+      if (target->window() == &form && target != &form)
+        QTest::mouseClick(form.windowHandle(), Qt::MiddleButton, Qt::NoModifier, CentreOn(form, target));
+      break;
+  }
+}
+
+// The key as xdotool names it, from the Qt key or the character it types.
+QString XKeyName(const MonkeyEvent& e) {
+  static const std::pair<int, const char*> kNamed[] = {
+      {Qt::Key_Backspace, "BackSpace"}, {Qt::Key_Delete, "Delete"}, {Qt::Key_Return, "Return"},
+      {Qt::Key_Enter, "KP_Enter"},      {Qt::Key_Escape, "Escape"}, {Qt::Key_Tab, "Tab"},
+      {Qt::Key_Backtab, "Tab"},         {Qt::Key_Left, "Left"},     {Qt::Key_Right, "Right"},
+      {Qt::Key_Home, "Home"},           {Qt::Key_End, "End"},       {Qt::Key_Up, "Up"},
+      {Qt::Key_Down, "Down"},           {Qt::Key_PageUp, "Prior"},  {Qt::Key_PageDown, "Next"},
+      {Qt::Key_Space, "space"},         {Qt::Key_Menu, "Menu"},     {Qt::Key_Insert, "Insert"}};
+  QString name;
+  for (const auto& [key, x_name] : kNamed)
+    if (e.key == key) name = QString::fromLatin1(x_name);
+  if (name.isEmpty() && e.key >= Qt::Key_A && e.key <= Qt::Key_Z) name = QChar(e.key).toLower();
+  if (e.modifiers & Qt::AltModifier) name = "alt+" + name;
+  if (e.modifiers & Qt::ShiftModifier) name = "shift+" + name;
+  if (e.modifiers & Qt::ControlModifier) name = "ctrl+" + name;
+  return name;
+}
+
+// The same event, made by the user's devices through the X server.
+void PerformX(Form8& form, const MonkeyEvent& e) {
+  switch (e.kind) {
+    case MonkeyEvent::Key:
+      if (!e.text.empty() && e.modifiers == Qt::NoModifier) {
+        x_input::Type(QString::fromStdString(e.text));
+      } else if (QString keys = XKeyName(e); !keys.isEmpty()) {
+        x_input::Key(keys);
+      }
+      break;
+    case MonkeyEvent::Word:
+      x_input::Type(QString::fromStdString(e.text));
+      break;
+    case MonkeyEvent::Clear:
+      x_input::Key(QStringLiteral("ctrl+a"));
+      x_input::Key(QStringLiteral("BackSpace"));
+      break;
+    case MonkeyEvent::Entry:
+      for (const MonkeyEvent& part : PartsOfEntry(e)) PerformX(form, part);
+      break;
+    case MonkeyEvent::Paste: {
+      const QString text = QString::fromStdString(e.text);
+      QWidget* target = KeyTarget(form);
+      switch (e.way) {
+        case MonkeyEvent::CtrlV:
+          x_input::Offer("clipboard", text);
+          x_input::Key(QStringLiteral("ctrl+v"));
+          break;
+        case MonkeyEvent::ShiftInsert:
+          x_input::Offer("clipboard", text);
+          x_input::Key(QStringLiteral("shift+Insert"));
+          break;
+        case MonkeyEvent::ContextMenu:
+          x_input::Offer("clipboard", text);
+          WithContextMenu([] { x_input::Key(QStringLiteral("Menu")); },
+                          [](QMenu* menu) {
+                            auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+                            if (paste != nullptr && paste->isEnabled()) {
+                              x_input::Click(menu->mapToGlobal(menu->actionGeometry(paste).center()), 1);
+                            } else {
+                              x_input::Key(QStringLiteral("Escape"));
+                            }
+                          });
+          break;
+        case MonkeyEvent::InputMethod:
+          PasteSynthetic(form, e);  // Xvfb has no input method to compose with
+          break;
+        case MonkeyEvent::MiddleButton:
+          x_input::Offer("primary", text);
+          if (target->window() == &form && target != &form)
+            x_input::Click(target->mapToGlobal(target->rect().center()), 2);
+          break;
+      }
+      break;
+    }
+    case MonkeyEvent::Drop: {
+      QWidget* box = form.Control(e.control);
+      if (box == nullptr || !box->isVisible()) break;
+      bool dropped = false;
+      x_input::DragText(QString::fromStdString(e.text), box->mapToGlobal(QPoint(box->width() - 3, box->height() / 2)),
+                        dropped);
+      break;
+    }
+    case MonkeyEvent::Click: {
+      QWidget* w = form.Control(e.control);
+      if (w == nullptr || !w->isVisible()) break;
+      x_input::Click(w->mapToGlobal(w->rect().center()), 1);
+      break;
+    }
+    case MonkeyEvent::ActivateMain:
+      x_input::FocusWindow(form.winId());
+      (void)QTest::qWaitForWindowActive(&form, 200);
+      break;
+    case MonkeyEvent::CloseHelp:
+      if (Form1* help = form.HelpWindow()) help->close();
+      break;
+  }
+  QApplication::processEvents();
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    x_input::Key(QStringLiteral("Escape"));
+    if (QApplication::activePopupWidget() == popup) popup->close();
+    QApplication::processEvents();
+  }
 }
 
 void Perform(Form8& form, const MonkeyEvent& e) {
@@ -100,16 +295,24 @@ void Perform(Form8& form, const MonkeyEvent& e) {
       QTest::keyClick(KeyTarget(form), Qt::Key_Backspace);
       break;
     case MonkeyEvent::Entry:
-      for (MonkeyEvent::Kind kind : {MonkeyEvent::Click, MonkeyEvent::Clear, MonkeyEvent::Word}) {
-        MonkeyEvent part = e;
-        part.kind = kind;
-        Perform(form, part);
-      }
+      for (const MonkeyEvent& part : PartsOfEntry(e)) Perform(form, part);
       break;
     case MonkeyEvent::Paste:
-      QApplication::clipboard()->setText(QString::fromStdString(e.text));
-      QTest::keyClick(KeyTarget(form), Qt::Key_V, Qt::ControlModifier);
+      PasteSynthetic(form, e);
       break;
+    case MonkeyEvent::Drop: {
+      auto* box = form.ControlAs<QLineEdit>(e.control);
+      if (box == nullptr || !box->isVisible()) break;
+      QMimeData mime;
+      mime.setText(QString::fromStdString(e.text));
+      QPoint at(box->width() - 3, box->height() / 2);
+      QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(box, &enter);
+      if (!enter.isAccepted()) break;  // the drag is refused before it lands
+      QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(box, &drop);
+      break;
+    }
     case MonkeyEvent::Click: {
       QWidget* w = form.Control(e.control);
       if (w == nullptr || !w->isVisible()) break;
@@ -222,8 +425,13 @@ std::string Describe(const MonkeyEvent& e) {
     case MonkeyEvent::Entry:
       os << "Entry(\"" << e.control << "\", " << Quoted(e.text) << ");";
       break;
-    case MonkeyEvent::Paste:
-      os << "Paste(" << Quoted(e.text) << ");";
+    case MonkeyEvent::Paste: {
+      static const char* const kWays[] = {"CtrlV", "ShiftInsert", "ContextMenu", "InputMethod", "MiddleButton"};
+      os << "Paste(" << Quoted(e.text) << ", " << kWays[e.way] << ");";
+      break;
+    }
+    case MonkeyEvent::Drop:
+      os << "Drop(\"" << e.control << "\", " << Quoted(e.text) << ");";
       break;
     case MonkeyEvent::Click:
       os << "Click(\"" << e.control << "\");";
@@ -256,7 +464,14 @@ std::vector<MonkeyEvent> MonkeyEvents(std::uint64_t seed, int count) {
                                         "60",      "1.2.3",   " 1 2 ",     "-5",       "+3",      "999999999",
                                         "235959",  "240000",  "123060",    "12a",      "°",       "\t5\n",
                                         ".5",      "5.",      "145",       "146",      "9",       "1e5",
-                                        "0x10",    "５",      "12.34.56",  "00000000000000000000001"};
+                                        "0x10",    "５",      "12.34.56",  "00000000000000000000001",
+                                        // look-alike and invisible characters
+                                        "１２３０００", "١٢٣٠٠٠", "\u200F123000", "\u200E40", "12\u200B3000",
+                                        "\u22129",   "5\u00A05", "１０",     "５９．９",  "۱۲",      "\U0001D7D7",
+                                        "12:30:00",  "\u200F",  "٩\u200E9", "2\u00A0", "\uFEFF30", "１.２．"};
+  // Characters for random pastes: digits, points, signs and their look-alikes.
+  static const char* const kPieces[] = {"0", "1", "2", "5", "9", ".", ".", " ", "-", "a", "\u2212", "\u00A0",
+                                        "\u200B", "\u200E", "\u200F", "５", "０", "．", "٣", "\u2024", "²"};
   std::vector<MonkeyEvent> events;
   events.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
@@ -285,10 +500,12 @@ std::vector<MonkeyEvent> MonkeyEvents(std::uint64_t seed, int count) {
       e.key = shortcut.first;
       e.modifiers = shortcut.second;
     } else if (roll < 68) {
-      e.kind = MonkeyEvent::Paste;
-      if (pick(4) == 0) {
+      e.kind = roll < 65 ? MonkeyEvent::Paste : MonkeyEvent::Drop;
+      e.way = static_cast<MonkeyEvent::Way>(pick(5));
+      e.control = kBoxes[pick(static_cast<int>(std::size(kBoxes)))];
+      if (pick(3) == 0) {
         int length = pick(12);
-        for (int k = 0; k < length; ++k) e.text += "0123456789.. -a"[pick(15)];
+        for (int k = 0; k < length; ++k) e.text += kPieces[pick(static_cast<int>(std::size(kPieces)))];
       } else {
         e.text = kPastes[pick(static_cast<int>(std::size(kPastes)))];
       }
@@ -306,13 +523,21 @@ std::vector<MonkeyEvent> MonkeyEvents(std::uint64_t seed, int count) {
   return events;
 }
 
-int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeySeen* seen) {
+bool PlainAscii(const std::string& text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeySeen* seen, MonkeyInput input) {
   MonkeySeen local;
   MonkeySeen& count = seen != nullptr ? *seen : local;
   FeedbackRecorder feedback;
-  auto form = std::make_unique<Form8>(&feedback);
+  DialogsRecorder dialogs;  // a save or print asked for is cancelled, never shown
+  auto form = std::make_unique<Form8>(&feedback, &dialogs);
   form->show();
   form->activateWindow();
+  if (input == MonkeyInput::RealX && QTest::qWaitForWindowExposed(form.get())) x_input::FocusWindow(form->winId());
   if (!QTest::qWaitForWindowActive(form.get())) {
     why = "the window never became active";
     return 0;
@@ -325,7 +550,17 @@ int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeyS
     bool held_before = IsBox(held) && entries.LeaveFails(held);
 
     std::vector<std::string> printed = form->Surface().Lines();
-    Perform(*form, events[i]);
+    std::vector<std::string> texts;
+    for (const char* box : kBoxes) texts.push_back(entries.Text(box));
+    const MonkeyEvent& e = events[i];
+    bool arrives = e.kind == MonkeyEvent::Paste || e.kind == MonkeyEvent::Drop;
+    count.lookalikes += arrives && !PlainAscii(e.text);
+    count.held_drops += e.kind == MonkeyEvent::Drop && held_before && e.control != held;
+    if (input == MonkeyInput::RealX) {
+      PerformX(*form, e);
+    } else {
+      Perform(*form, e);
+    }
     ++count.events;
     count.held += held_before;
     count.worked += form->Surface().Lines() != printed;
@@ -340,6 +575,14 @@ int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeyS
     std::string focus = Name(form->focusWidget());
     if (why.empty() && held_before && entries.LeaveFails(held) && focus != held)
       why = "the focus left " + held + " (text \"" + entries.Text(held) + "\") for " + focus;
+    for (std::size_t b = 0; b < std::size(kBoxes) && why.empty(); ++b) {
+      why = entries.Malformed(kBoxes[b]);
+      // (A hidden seconds box is emptied by a calculation, never by the user.)
+      bool shown = form->Control(kBoxes[b])->isVisible();
+      if (held_before && shown && kBoxes[b] != held && entries.Text(kBoxes[b]) != texts[b])
+        why = std::string(kBoxes[b]) + " changed to \"" + entries.Text(kBoxes[b]) + "\" while " + held +
+              " held the focus";
+    }
     if (why.empty()) why = colours.Check(QApplication::palette());
     bool shut = !form->Control("txtLMin")->isEnabled();
     count.minutes_shut += shut;
@@ -354,9 +597,9 @@ int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeyS
   return failed;
 }
 
-std::vector<MonkeyEvent> ReduceFailure(std::vector<MonkeyEvent> events) {
+std::vector<MonkeyEvent> ReduceFailure(std::vector<MonkeyEvent> events, MonkeyInput input) {
   std::string why;
-  int failed = PlayMonkey(events, why);
+  int failed = PlayMonkey(events, why, nullptr, input);
   if (failed < 0) return events;
   events.resize(static_cast<std::size_t>(failed) + 1);
   // Remove ever smaller chunks as long as the rest still fails; the last
@@ -368,7 +611,7 @@ std::vector<MonkeyEvent> ReduceFailure(std::vector<MonkeyEvent> events) {
       shorter.insert(shorter.end(), events.begin() + static_cast<std::ptrdiff_t>(start + chunk), events.end());
       ++replays;
       std::string reason;
-      int at = PlayMonkey(shorter, reason);
+      int at = PlayMonkey(shorter, reason, nullptr, input);
       if (at >= 0) {
         shorter.resize(static_cast<std::size_t>(at) + 1);
         events = shorter;

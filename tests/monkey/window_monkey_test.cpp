@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kEvents = 5000;
 
-// Thousands of random presses, pastes and clicks on the real window, from
+// Thousands of random presses, pastes, drops and clicks on the real window, from
 // fixed seeds. A failure is reduced to a short sequence, printed as the body
 // of a regression test.
 class WindowMonkeyTest : public testing::TestWithParam<std::uint64_t> {};
@@ -23,6 +23,8 @@ TEST_P(WindowMonkeyTest, RandomUseKeepsEveryFieldRule) {
   RecordProperty("minutes_shut", seen.minutes_shut);
   RecordProperty("worked", seen.worked);
   RecordProperty("help_open", seen.help_open);
+  RecordProperty("lookalikes", seen.lookalikes);
+  RecordProperty("held_drops", seen.held_drops);
   if (failed < 0) {
     // The run must have met what the checks are about, or it proves little.
     EXPECT_EQ(seen.events, kEvents);
@@ -30,6 +32,8 @@ TEST_P(WindowMonkeyTest, RandomUseKeepsEveryFieldRule) {
     EXPECT_GT(seen.held, 50);
     EXPECT_GT(seen.minutes_shut, 0);
     EXPECT_GT(seen.worked, 5);
+    EXPECT_GT(seen.lookalikes, 50);
+    EXPECT_GT(seen.held_drops, 5);
     return;
   }
   std::string reproduction;

@@ -212,8 +212,10 @@ TEST_F(DebianPackage, HoldsNothingOutsideTheProgramsPlaces) {
   for (const auto& item : fs::recursive_directory_iterator(root_)) {
     if (!item.is_regular_file()) continue;
     std::string path = fs::relative(item.path(), root_).string();
-    bool known = path == "usr/bin/timesight" || path.starts_with("usr/share/applications/") ||
-                 path.starts_with("usr/share/metainfo/") || path.starts_with("usr/share/icons/hicolor/");
+    bool known = path == "usr/bin/timesight" || path == "usr/bin/timesight-cli" ||
+                 path.starts_with("usr/share/applications/") || path.starts_with("usr/share/metainfo/") ||
+                 path.starts_with("usr/share/icons/hicolor/") || path.starts_with("usr/share/man/man1/") ||
+                 path.starts_with("usr/share/doc/timesight/");
     if (!known) strays.push_back(path);
   }
   EXPECT_TRUE(strays.empty()) << "unexpected file " << (strays.empty() ? "" : strays.front());
@@ -249,14 +251,15 @@ TEST_F(DebianPackage, MetainfoValidatesAndPointsAtTheDesktopEntry) {
 }
 
 TEST_F(DebianPackage, DependsOnTheLibrariesAndFontsTheProgramUses) {
-  // Qt's widgets, its xcb platform plugin (in libqt6gui6) and the C++
-  // runtime, found by dpkg-shlibdeps; the two font packages, named because
+  // Qt's widgets, its print support, its xcb platform plugin (in
+  // libqt6gui6) and the C++ runtime, found by dpkg-shlibdeps; the two font packages, named because
   // the program only looks them up at run time.
   const struct {
     const char* name;
     const char* package;
   } rows[] = {
       {"Qt widgets", "libqt6widgets6"}, {"Qt gui and xcb plugin", "libqt6gui6"}, {"Qt core", "libqt6core6"},
+      {"Qt print support", "libqt6printsupport6"},
       {"C++ runtime", "libstdc++6"},    {"C library", "libc6"},                    {"Courier New widths", "fonts-liberation2"},
       {"Tahoma", "fonts-wine"},
   };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/properties/sight_sample.h"
-#include "tests/properties/worked_run.h"
+#include "tests/properties/checks/worked_run.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "output/number_format.h"
 #include "tests/properties/sight_sample.h"
-#include "tests/properties/worked_run.h"
+#include "tests/properties/checks/worked_run.h"
 
 namespace {
 

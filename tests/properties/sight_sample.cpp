@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <random>
-#include <sstream>
 
 namespace {
 
@@ -137,15 +136,4 @@ std::vector<SightInputs> SightSample(std::size_t count) {
   sample.reserve(count);
   for (std::size_t i = 0; i < count; ++i) sample.push_back(RandomSight(typist, i % 2 == 0));
   return sample;
-}
-
-std::string Describe(const SightInputs& in) {
-  std::ostringstream os;
-  os << "time \"" << in.TimeText << "\" dec \"" << in.DecDegText << "\" \"" << in.DecMinText << "\" "
-     << (in.DecSouth ? 'S' : 'N') << " lat \"" << in.LatDegText << "\" \"" << in.LatMinText << "\" "
-     << (in.LatSouth ? 'S' : 'N') << " hs \"" << in.HsDegText << "\" \"" << in.HsMinText << "\" \"" << in.HsSecText
-     << "\" ie \"" << in.IeDegText << "\" \"" << in.IeMinText << "\" \"" << in.IeSecText << "\" " << in.IeMode
-     << " eqt \"" << in.EqtMinText << "\" \"" << in.EqtSecText << "\" " << (in.SunAhead ? "ahead" : "behind") << ' '
-     << (in.Morning ? "AM" : "PM") << ' ' << (in.DmsFormat ? "DMS" : "DM.m") << (in.RoundToTable ? " table" : "");
-  return os.str();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/sight_inputs.h"
+#include "tests/properties/checks/entry_values.h"  // Describe
 
 // A large sample of entries that the window's field rules let through, each
 // text written the way a user types it ("5", "05", "59.9", "5.", ".5", ""),
@@ -12,8 +13,5 @@
 // aimed: their altitude is one the Sun really has at some hour angle there,
 // so that most of them can be worked; the rest take every field at random.
 std::vector<SightInputs> SightSample(std::size_t count);
-
-// The entries in one line, for a failure message.
-std::string Describe(const SightInputs& in);
 
 inline constexpr std::size_t kSampleSize = 200000;

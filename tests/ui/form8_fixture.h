@@ -11,14 +11,16 @@
 #include <string>
 #include <string_view>
 
+#include "tests/ui/dialogs_recorder.h"
 #include "tests/ui/feedback_recorder.h"
 #include "ui/window/form8.h"
 
-// A shown, active main window whose beeps and messages are recorded.
+// A shown, active main window whose beeps and messages are recorded and
+// whose save and print dialogs answer as the test says.
 class Form8Fixture : public testing::Test {
  public:
   void SetUp() override {
-    form = std::make_unique<Form8>(&feedback);
+    form = std::make_unique<Form8>(&feedback, &dialogs);
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -89,5 +91,6 @@ class Form8Fixture : public testing::Test {
   std::vector<std::string> Printed() const { return form->Surface().Lines(); }
 
   FeedbackRecorder feedback;
+  DialogsRecorder dialogs;
   std::unique_ptr<Form8> form;
 };

@@ -9,38 +9,16 @@ wm_close=${2:?wm_close}
 caption='Time Sight of Sun Lower Limb Using Log-Trig Table (19th Century)'
 want_size=672x363  # 10080 x 5445 twips at 96 dpi
 
-for tool in Xvfb xdotool xwininfo xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
-done
+# The window needs no session bus; without one, libdbus leaves nothing behind.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-# Xvfb picks a free display itself and names it on a pipe, so that runs side
-# by side never share a server.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -f "$display_file"
-}
-trap cleanup EXIT
-for _ in $(seq 1 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -1 "$display_file")
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb did not answer on $DISPLAY"; exit 1; }
+. "$(dirname "$0")/xvfb_session.sh"
+xvfb_start xdotool xwininfo
 
 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
 
-window=
-for _ in $(seq 1 100); do
-  window=$(xdotool search --onlyvisible --name "^Time Sight of Sun Lower Limb" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window with the program's caption appeared"; exit 1; }
+window=$(xvfb_main_window) || { echo "$window"; exit 1; }
 
 name=$(xdotool getwindowname "$window")
 [ "$name" = "$caption" ] || { echo "FAIL: caption is '$name'"; exit 1; }

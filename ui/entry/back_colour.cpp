@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "ui/entry/contrast.h"
+
 QColor BackColourValue(BackColour colour, const QPalette& system) {
   switch (colour) {
     case BackColour::Normal:
@@ -16,9 +18,31 @@ QColor BackColourValue(BackColour colour, const QPalette& system) {
   return {};
 }
 
+namespace {
+
+// Red is said to a screen reader too, in the words it uses for an invalid
+// entry, before the range the box's tooltip gives. Qt 6.4 has no
+// invalid-entry state, so the mark goes with the box's description, which a
+// screen reader speaks with the box and again when it changes.
+void DescribeMark(QWidget* box, BackColour colour) {
+  QString description;
+  if (colour == BackColour::Error) description = QStringLiteral("Invalid entry. ") + box->toolTip();
+  if (box->accessibleDescription() != description) box->setAccessibleDescription(description);
+}
+
+}  // namespace
+
 void SetBackColour(QWidget* box, BackColour colour) {
+  const QPalette system = QApplication::palette();
   QPalette palette = box->palette();
   // Every colour group, so that a disabled box shows its grey too.
-  palette.setColor(QPalette::Base, BackColourValue(colour, QApplication::palette()));
+  QColor back = BackColourValue(colour, system);
+  palette.setColor(QPalette::Base, back);
+  // The text stays readable on every back colour, also while the box is
+  // shut: the system's grey text on the grey of a disabled box is not.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Text, ReadableTextOn(back, system.color(group, QPalette::Text)));
+  }
   box->setPalette(palette);
+  DescribeMark(box, colour);
 }

@@ -1,15 +1,24 @@
 #include "ui/entry/entry_fields.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <string>
 
 #include "core/text_value.h"
+#include "ui/entry/arriving_text.h"
 #include "ui/entry/back_colour.h"
+#include "ui/entry/entry_menu.h"
 #include "ui/window/window_feedback.h"
 
 namespace {
@@ -17,11 +26,11 @@ namespace {
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
 // Keys that edit or move without typing a character; they never meet the
-// key filter (a paste still meets the box's length limit and range test).
+// key filter. (A paste is typing and does; it is taken before this.)
 bool TypesNoCharacter(const QKeyEvent* key) {
   static constexpr QKeySequence::StandardKey kEditing[] = {
-      QKeySequence::Copy, QKeySequence::Cut,  QKeySequence::Paste,
-      QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll,
+      QKeySequence::Copy, QKeySequence::Cut,       QKeySequence::Undo,
+      QKeySequence::Redo, QKeySequence::SelectAll,
   };
   for (QKeySequence::StandardKey editing : kEditing) {
     if (key->matches(editing)) return true;
@@ -65,6 +74,9 @@ EntryFields::EntryFields(const Lookup& control, QAbstractButton* dms, WindowFeed
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     QLineEdit* edit = boxes_[i].edit;
     edit->installEventFilter(this);
+    // Text is not dragged out of a box: a drag that moves it would cut the
+    // box's value behind the user's back. Copy and cut do it in the open.
+    edit->setDragEnabled(false);
     connect(edit, &QLineEdit::textChanged, this, [this, i] { Changed(boxes_[i]); });
   }
 }
@@ -104,7 +116,7 @@ void EntryFields::Changed(const Box& box) {
   SetBackColour(box.edit, BackColour::Normal);
   if (box.rule->out_of_range(Reading(box, text))) {
     SetBackColour(box.edit, BackColour::Error);
-    feedback_.OutOfRange();
+    feedback_.OutOfRange(QString::fromStdString(RangeText(*box.rule, dms_->isChecked())));
   }
   // The grey stays on minutes that the degrees leave by going above 90.
   if (box.driven != nullptr && value < 90.0) SetBackColour(box.driven, BackColour::Normal);
@@ -112,6 +124,10 @@ void EntryFields::Changed(const Box& box) {
 
 bool EntryFields::FilterKey(const Box& box, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
+  if (key->matches(QKeySequence::Paste)) {
+    InsertArriving(box, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    return true;
+  }
   if (TypesNoCharacter(key)) return false;
   char16_t typed = TypedCode(key);
   if (typed == 0) return false;  // a bare modifier, an arrow, a function key
@@ -120,19 +136,79 @@ bool EntryFields::FilterKey(const Box& box, QEvent* event) {
   return true;  // the character is discarded
 }
 
-// Text composed through an input method or a compose key is typed too: each
-// character meets the filter in turn, and one refusal drops the whole piece.
+// Text composed through an input method or a compose key is typed too, and
+// comes whole as a paste does: the box takes what the filter lets through.
 bool EntryFields::FilterComposed(const Box& box, QEvent* event) {
-  const QString composed = static_cast<QInputMethodEvent*>(event)->commitString();
-  std::string text = Utf8(box.edit->text());
-  for (QChar c : composed) {
-    if (!LetsThrough(*box.rule, c.unicode(), text, dms_->isChecked())) {
-      feedback_.Beep();
-      return true;
-    }
-    text += Utf8(QString(c));
-  }
+  auto* composed = static_cast<QInputMethodEvent*>(event);
+  if (composed->commitString().isEmpty()) return false;
+  ArrivingText arriving = Admit(*box.rule, *box.edit, composed->commitString(), dms_->isChecked());
+  if (arriving.beep) feedback_.Beep();
+  composed->setCommitString(arriving.fits, composed->replacementStart(), composed->replacementLength());
   return false;
+}
+
+// One beep for the whole piece, however many characters it loses; a piece
+// that keeps nothing leaves the box, and its selection, as they were.
+void EntryFields::InsertArriving(const Box& box, const QString& incoming) {
+  if (incoming.isEmpty() || !Reachable(box)) return;
+  ArrivingText arriving = Admit(*box.rule, *box.edit, incoming, dms_->isChecked());
+  if (arriving.beep) feedback_.Beep();
+  if (!arriving.fits.isEmpty()) box.edit->insert(arriving.fits);
+}
+
+QMenu* EntryFields::EditMenu(QLineEdit* edit) {
+  const Box* box = BoxOf(edit);
+  if (box == nullptr) return nullptr;
+  return EntryMenu(edit, [this, box] {
+    InsertArriving(*box, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+  });
+}
+
+bool EntryFields::ShowContextMenu(const Box& box, QEvent* event) {
+  if (!Reachable(box)) return true;  // its Paste would edit a box the focus cannot reach
+  // A box with a menu of its own builds it on EditMenu.
+  if (box.edit->contextMenuPolicy() == Qt::CustomContextMenu) return false;
+  QMenu* menu = EditMenu(box.edit);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+  return true;
+}
+
+// The middle button pastes the primary selection where the platform has one.
+bool EntryFields::FilterMiddleClick(const Box& box, QEvent* event) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton || !clipboard->supportsSelection()) return false;
+  box.edit->deselect();
+  InsertArriving(box, clipboard->text(QClipboard::Selection));
+  return true;
+}
+
+// Text may arrive only in a box that the focus could reach: not in one the
+// latitude rule has shut, nor in any box but the one a leave check holds.
+bool EntryFields::Reachable(const Box& box) const {
+  if (!box.edit->isEnabled()) return false;
+  const QWidget* focus = box.edit->window()->focusWidget();
+  return focus == box.edit || !HoldsFocus(focus);
+}
+
+bool EntryFields::FilterDrop(const Box& box, QEvent* event) {
+  auto* drop = static_cast<QDropEvent*>(event);  // entering and moving drags are drops too
+  // A drop is typing where the text falls, and it takes the focus there, so
+  // that the box's leave check then guards what it brought.
+  if (!Reachable(box) || !drop->mimeData()->hasText()) {
+    drop->ignore();
+    return true;
+  }
+  // The source keeps its text: what arrives is not always what left. The
+  // source learns that while the drag moves, before the drop.
+  drop->setDropAction(Qt::CopyAction);
+  drop->accept();
+  if (event->type() != QEvent::Drop) return true;
+  if (box.edit->window()->focusWidget() != box.edit) box.edit->setFocus(Qt::MouseFocusReason);
+  box.edit->deselect();
+  box.edit->setCursorPosition(box.edit->cursorPositionAt(drop->position().toPoint()));
+  InsertArriving(box, drop->mimeData()->text());
+  return true;
 }
 
 bool EntryFields::eventFilter(QObject* watched, QEvent* event) {
@@ -143,6 +219,14 @@ bool EntryFields::eventFilter(QObject* watched, QEvent* event) {
       return FilterKey(*box, event);
     case QEvent::InputMethod:
       return FilterComposed(*box, event);
+    case QEvent::ContextMenu:
+      return ShowContextMenu(*box, event);
+    case QEvent::MouseButtonRelease:
+      return FilterMiddleClick(*box, event);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return FilterDrop(*box, event);
     case QEvent::FocusIn: {
       Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) box->edit->selectAll();

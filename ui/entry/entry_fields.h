@@ -8,6 +8,8 @@
 #include "core/field_rule.h"
 
 class QLineEdit;
+class QMenu;
+class QString;
 class QAbstractButton;
 class QWidget;
 class WindowFeedback;
@@ -16,6 +18,10 @@ class WindowFeedback;
 // filter with its beep, the range test after every change of the text (typed,
 // pasted or set by the program), select-all when the focus arrives, the
 // latitude rule, and the leave check the window asks before the focus moves.
+// Text that arrives whole, by paste (keys, context menu, middle button), by
+// drop or by input method, meets the key filter character by character; a
+// drop is a paste where the text falls, refused while another box holds the
+// focus.
 class EntryFields : public QObject {
  public:
   using Lookup = std::function<QWidget*(std::string_view name)>;
@@ -25,6 +31,9 @@ class EntryFields : public QObject {
 
   // True when `focus` is an entry box whose value may not be left as it is.
   bool HoldsFocus(const QWidget* focus) const;
+  // The box's editing menu, whose Paste meets the key filter; the base of
+  // any context menu of a box. nullptr for a widget that is no entry box.
+  QMenu* EditMenu(QLineEdit* box);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +50,11 @@ class EntryFields : public QObject {
   void Changed(const Box& box);
   bool FilterKey(const Box& box, QEvent* event);
   bool FilterComposed(const Box& box, QEvent* event);
+  void InsertArriving(const Box& box, const QString& incoming);
+  bool ShowContextMenu(const Box& box, QEvent* event);
+  bool FilterMiddleClick(const Box& box, QEvent* event);
+  bool FilterDrop(const Box& box, QEvent* event);
+  bool Reachable(const Box& box) const;
 
   std::vector<Box> boxes_;
   QAbstractButton* dms_;

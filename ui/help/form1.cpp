@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 
 #include "ui/help/help_text.h"
 #include "ui/window/twips.h"
@@ -33,5 +34,12 @@ Form1::Form1()
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text1_->setPlainText(QString::fromUtf8(kHelpText.data(), static_cast<qsizetype>(kHelpText.size())));
+  // The text is there to be read and copied, not changed: the caret and the
+  // selection stay for the keyboard.
+  text1_->setReadOnly(true);
+  text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text1_->setAccessibleName(QStringLiteral("Help text"));
   text1_->setFocus();
+
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }

@@ -5,8 +5,8 @@
 class QPlainTextEdit;
 
 // The help window: a top-level window of its own, without an owner, showing
-// the fixed help text in the box `Text1`. Closing it discards it, edits and
-// all.
+// the fixed help text in the read-only box `Text1`. Escape closes it, as its
+// close button does.
 class Form1 : public QWidget {
   Q_OBJECT
 

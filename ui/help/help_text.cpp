@@ -1,7 +1,7 @@
 #include "ui/help/help_text.h"
 
 const std::string_view kHelpText =
-    "This program calculates longitude using a time sight of the lower simb of the Sun.  It is not set up for use "
+    "This program calculates longitude using a time sight of the lower limb of the Sun.  It is not set up for use "
     "with \r\n"
     "any other body or the upper limb of the Sun.  As such, an approximation of +12' is used for the combination of "
     "\r\n"

@@ -21,6 +21,7 @@
 #include "ui/window/twips.h"
 #include "ui/window/window_fonts.h"
 #include "ui/output/worked_sight_accessible.h"
+#include "ui/output/focus_mark.h"
 
 WorkedSightView::WorkedSightView(const PrintSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
   InstallWorkedSightAccessible();
@@ -41,6 +42,8 @@ void WorkedSightView::Printed(bool worked_sight) {
   // A notice of why no worked sight could be made is no worked sight to
   // compare a hand reduction with.
   copy_->setEnabled(worked_sight);
+  // Tab reaches the printed text, so that a screen reader can read it.
+  setFocusPolicy(surface_.Lines().empty() ? Qt::NoFocus : Qt::TabFocus);
   QString shown = ShownText();
   if (shown != announced_) {
     QAccessibleTextUpdateEvent changed(this, 0, announced_, shown);
@@ -222,4 +225,5 @@ void WorkedSightView::paintEvent(QPaintEvent*) {
   }
   QPainter painter(this);
   painter.drawImage(QPointF(0, 0), kept_.image);
+  if (hasFocus()) DrawFocusMark(painter, *this);
 }

@@ -13,20 +13,20 @@ constexpr std::string_view kIndexErrorKinds[] = {"on the arc", "off the arc (val
 constexpr ControlSpec kControls[] = {
   // Greenwich time
   {.name = "lblTime", .kind = K::Label, .caption = "GMT (hhmmss)", .left = 120, .top = 120, .width = 1095, .height = 195, .tooltip = "Watch Time"},
-  {.name = "txtTime", .kind = K::TextBox, .left = 1200, .top = 120, .width = 735, .height = 285, .tooltip = "Range 000000 to 235959", .max_length = 6, .tab = 0, .accessible_name = "Greenwich mean time, hours minutes seconds"},
+  {.name = "txtTime", .kind = K::TextBox, .left = 1200, .top = 120, .width = 735, .height = 285, .tooltip = "Range 000000 to 235959", .tab = 0, .accessible_name = "Greenwich mean time, hours minutes seconds"},
   {.name = "Label7", .kind = K::Label, .caption = "(24-hr clock)", .left = 1950, .top = 120, .width = 975, .height = 255},
   // declination
   {.name = "Label2", .kind = K::Label, .caption = "Dec", .left = 100, .top = 480, .width = 495, .height = 255},
-  {.name = "txtDecDeg", .kind = K::TextBox, .left = 720, .top = 480, .width = 375, .height = 285, .tooltip = "Range 0 to 23", .max_length = 2, .tab = 1, .accessible_name = "Declination, degrees"},
+  {.name = "txtDecDeg", .kind = K::TextBox, .left = 720, .top = 480, .width = 375, .height = 285, .tooltip = "Range 0 to 23", .tab = 1, .accessible_name = "Declination, degrees"},
   {.name = "lblDecDeg", .kind = K::Label, .caption = "°", .left = 1090, .top = 480, .width = 135, .height = 255},
-  {.name = "txtDecMin", .kind = K::TextBox, .left = 1200, .top = 480, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9", .max_length = 4, .tab = 2, .accessible_name = "Declination, minutes"},
+  {.name = "txtDecMin", .kind = K::TextBox, .left = 1200, .top = 480, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9", .tab = 2, .accessible_name = "Declination, minutes"},
   {.name = "lblDecMin", .kind = K::Label, .caption = "'", .left = 1690, .top = 480, .width = 135, .height = 255},
   {.name = "cboDec", .kind = K::DropDown, .items = kNorthSouth, .left = 1800, .top = 480, .width = 615, .height = 315, .tab = 3, .accessible_name = "Declination, name"},
   // dead-reckoning latitude
   {.name = "lblDRL", .kind = K::Label, .caption = "DR L", .left = 120, .top = 840, .width = 375, .height = 255},
-  {.name = "txtLDeg", .kind = K::TextBox, .left = 720, .top = 840, .width = 375, .height = 285, .tooltip = "Range 0 to 90", .max_length = 2, .tab = 4, .accessible_name = "Latitude, degrees"},
+  {.name = "txtLDeg", .kind = K::TextBox, .left = 720, .top = 840, .width = 375, .height = 285, .tooltip = "Range 0 to 90", .tab = 4, .accessible_name = "Latitude, degrees"},
   {.name = "lblLDeg", .kind = K::Label, .caption = "°", .left = 1095, .top = 840, .width = 135, .height = 255},
-  {.name = "txtLMin", .kind = K::TextBox, .left = 1200, .top = 840, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9", .max_length = 4, .tab = 5, .accessible_name = "Latitude, minutes"},
+  {.name = "txtLMin", .kind = K::TextBox, .left = 1200, .top = 840, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9", .tab = 5, .accessible_name = "Latitude, minutes"},
   {.name = "lblLMin", .kind = K::Label, .caption = "'", .left = 1695, .top = 840, .width = 135, .height = 255},
   {.name = "cboL", .kind = K::DropDown, .items = kNorthSouth, .left = 1800, .top = 840, .width = 615, .height = 315, .tab = 6, .accessible_name = "Latitude, name"},
   // equation of time
@@ -45,20 +45,20 @@ constexpr ControlSpec kControls[] = {
   {.name = "optHsDMS", .kind = K::Option, .container = "Framehs", .caption = "DMS", .left = 840, .top = 120, .width = 735, .height = 195, .tab = 15, .accessible_name = "Angle format, degrees, minutes and seconds"},
   // sextant altitude
   {.name = "lblHs", .kind = K::Label, .caption = "hs", .left = 3000, .top = 510, .width = 255, .height = 255, .tooltip = "Sextant Altitude"},
-  {.name = "txtHsDeg", .kind = K::TextBox, .left = 3480, .top = 510, .width = 495, .height = 285, .tooltip = "Range 0 to 140", .max_length = 3, .tab = 16, .accessible_name = "Sextant altitude, degrees"},
+  {.name = "txtHsDeg", .kind = K::TextBox, .left = 3480, .top = 510, .width = 495, .height = 285, .tooltip = "Range 0 to 140", .tab = 16, .accessible_name = "Sextant altitude, degrees"},
   {.name = "lblHsDeg", .kind = K::Label, .caption = "°", .left = 3975, .top = 480, .width = 135, .height = 255},
-  {.name = "txtHsMin", .kind = K::TextBox, .left = 4080, .top = 510, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9 (DM.m) or 59 (DMS)", .max_length = 4, .tab = 17, .accessible_name = "Sextant altitude, minutes"},
+  {.name = "txtHsMin", .kind = K::TextBox, .left = 4080, .top = 510, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9 (DM.m) or 59 (DMS)", .tab = 17, .accessible_name = "Sextant altitude, minutes"},
   {.name = "lblHsMin", .kind = K::Label, .caption = "'", .left = 4575, .top = 510, .width = 135, .height = 255},
-  {.name = "txtHsSec", .kind = K::TextBox, .left = 4680, .top = 480, .width = 495, .height = 285, .tooltip = "Range 0 to 59", .max_length = 2, .hidden = true, .tab = 18, .accessible_name = "Sextant altitude, seconds"},
+  {.name = "txtHsSec", .kind = K::TextBox, .left = 4680, .top = 480, .width = 495, .height = 285, .tooltip = "Range 0 to 59", .hidden = true, .tab = 18, .accessible_name = "Sextant altitude, seconds"},
   {.name = "lblHsSec", .kind = K::Label, .caption = "\"", .left = 5175, .top = 480, .width = 135, .height = 255, .hidden = true},
   {.name = "Label1", .kind = K::Label, .caption = "Body = Sun LL", .left = 5400, .top = 480, .width = 1215, .height = 255},
   // index error
   {.name = "lblIE", .kind = K::Label, .caption = "IE", .left = 3000, .top = 840, .width = 255, .height = 255, .tooltip = "Index Error"},
-  {.name = "txtIEdeg", .kind = K::TextBox, .left = 3720, .top = 840, .width = 255, .height = 285, .tooltip = "Range 0 to 9; to right of index mark", .max_length = 1, .tab = 19, .accessible_name = "Index error, degrees"},
+  {.name = "txtIEdeg", .kind = K::TextBox, .left = 3720, .top = 840, .width = 255, .height = 285, .tooltip = "Range 0 to 9; to right of index mark", .tab = 19, .accessible_name = "Index error, degrees"},
   {.name = "lblIEdeg", .kind = K::Label, .caption = "°", .left = 3975, .top = 840, .width = 135, .height = 255},
-  {.name = "txtIEmin", .kind = K::TextBox, .left = 4080, .top = 840, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9 (DM.m) or 59 (DMS)", .max_length = 4, .tab = 20, .accessible_name = "Index error, minutes"},
+  {.name = "txtIEmin", .kind = K::TextBox, .left = 4080, .top = 840, .width = 495, .height = 285, .tooltip = "Range 0 to 59.9 (DM.m) or 59 (DMS)", .tab = 20, .accessible_name = "Index error, minutes"},
   {.name = "lblIEMin", .kind = K::Label, .caption = "'", .left = 4575, .top = 840, .width = 135, .height = 255},
-  {.name = "txtIESec", .kind = K::TextBox, .left = 4680, .top = 840, .width = 495, .height = 285, .tooltip = "Range 0 to 59", .max_length = 2, .hidden = true, .tab = 21, .accessible_name = "Index error, seconds"},
+  {.name = "txtIESec", .kind = K::TextBox, .left = 4680, .top = 840, .width = 495, .height = 285, .tooltip = "Range 0 to 59", .hidden = true, .tab = 21, .accessible_name = "Index error, seconds"},
   {.name = "lblIEsec", .kind = K::Label, .caption = "\"", .left = 5175, .top = 840, .width = 135, .height = 255, .hidden = true},
   {.name = "cboIE", .kind = K::DropDown, .items = kIndexErrorKinds, .left = 5280, .top = 840, .width = 1575, .height = 315, .tab = 23, .accessible_name = "Index error, on or off the arc"},
   // morning or afternoon

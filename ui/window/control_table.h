@@ -29,7 +29,6 @@ struct ControlSpec {
   int width = 0;
   int height = 0;
   std::string_view tooltip = {};
-  int max_length = 0;     // text boxes; 0 means no limit
   bool hidden = false;    // initial visibility
   bool selected = false;  // options: selected; check box: ticked
   int tab = -1;           // place in the tab order; -1: takes no focus

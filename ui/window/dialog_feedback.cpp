@@ -3,12 +3,11 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "ui/window/application_title.h"
+#include "ui/window/out_of_range_box.h"
 
 void DialogFeedback::Beep() { QApplication::beep(); }
 
-void DialogFeedback::OutOfRange() {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), QStringLiteral("Out of Range"),
-                  QMessageBox::Ok, owner_);
-  box.exec();  // the answer carries nothing
+void DialogFeedback::OutOfRange(const QString& field_and_range) {
+  std::unique_ptr<QMessageBox> box = MakeOutOfRangeBox(field_and_range, owner_);
+  box->exec();  // the answer carries nothing
 }

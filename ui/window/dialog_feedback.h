@@ -10,7 +10,7 @@ class DialogFeedback : public WindowFeedback {
  public:
   explicit DialogFeedback(QWidget* owner) : owner_(owner) {}
   void Beep() override;
-  void OutOfRange() override;
+  void OutOfRange(const QString& field_and_range) override;
 
  private:
   QWidget* owner_;

@@ -3,7 +3,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,24 +12,33 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
+#include <QShortcut>
 #include <QScreen>
 #include <algorithm>
 
+#include "core/field_rule.h"
 #include "core/reduction.h"
+#include "output/spoken_result.h"
 #include "output/worked_sight.h"
+#include "ui/almanac/almanac_link.h"
 #include "ui/window/caption_fit.h"
 #include "ui/window/control_table.h"
 #include "ui/window/dialog_feedback.h"
 #include "ui/window/drop_down_accessible.h"
+#include "ui/window/option_pair.h"
+#include "ui/window/places_frame.h"
 #include "ui/entry/entry_fields.h"
 #include "ui/output/fault_notice.h"
+#include "ui/output/result_announcer.h"
 #include "ui/entry/focus_hold.h"
 #include "ui/help/form1.h"
 #include "ui/window/window_fonts.h"
 #include "ui/window/twips.h"
+#include "ui/window/wheel_guard.h"
 #include "ui/window/window_styles.h"
 #include "ui/output/worked_sight_view.h"
+#include "ui/output/desktop_dialogs.h"
+#include "ui/output/worked_sight_actions.h"
 
 namespace {
 
@@ -43,7 +53,7 @@ QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), stati
 
 }  // namespace
 
-Form8::Form8(WindowFeedback* feedback)
+Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       feedback_(feedback) {
@@ -52,6 +62,10 @@ Form8::Form8(WindowFeedback* feedback)
   if (feedback_ == nullptr) {
     own_feedback_ = std::make_unique<DialogFeedback>(this);
     feedback_ = own_feedback_.get();
+  }
+  if (dialogs == nullptr) {
+    own_dialogs_ = std::make_unique<DesktopDialogs>();
+    dialogs = own_dialogs_.get();
   }
   dpi_ = screen()->logicalDotsPerInchY();
   setObjectName(QStringLiteral("Form8"));
@@ -71,6 +85,9 @@ Form8::Form8(WindowFeedback* feedback)
   BuildTabStops();
   Load();
   Wire();
+  InstallAlmanac();
+  output_actions_ = new WorkedSightActions(output_, surface_, work_, *dialogs, [this] { return Held(); });
+  WireKeys();
   Control("txtTime")->setFocus();
 }
 
@@ -79,20 +96,10 @@ Form8::~Form8() {
   // The controls outlive this destructor's members: they give the window's
   // own styles back first.
   for (auto& [name, control] : controls_) {
-    bool own_style = control->style() == caption_style_.get();
-    for (auto& [room, style] : circle_styles_) own_style = own_style || control->style() == style.get();
-    if (own_style) control->setStyle(nullptr);
+    if (control->style() == caption_style_.get()) control->setStyle(nullptr);
   }
 }
 
-// The application's style with a radio circle of `room` pixels; a style of
-// the window's own rather than a style sheet, which would have every such
-// button polished and drawn through the style-sheet machinery.
-QStyle* Form8::CircleStyle(int room) {
-  auto& style = circle_styles_[room];
-  if (style == nullptr) style = std::make_unique<SmallCircleStyle>(room);
-  return style.get();
-}
 
 Form1* Form8::HelpWindow() const { return help_.data(); }
 
@@ -120,8 +127,10 @@ void Form8::Build() {
     FitCaption(control);
     controls_.emplace(std::string(row.name), control);
   }
+  MatchOptionFrames();
   output_ = new WorkedSightView(surface_, this);
   output_->setGeometry(OutputArea());
+  announcer_ = new ResultAnnouncer(this);
 }
 
 QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
@@ -134,27 +143,25 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(container);
-      if (row.max_length > 0) box->setMaxLength(row.max_length);
+      // The box's limit is one of its field rules, which a program without
+      // Qt reads as well.
+      const FieldRule* rule = FindFieldRule(row.name);
+      if (rule != nullptr && rule->max_length > 0) box->setMaxLength(rule->max_length);
       return box;
     }
     case ControlKind::DropDown: {
       auto* list = new QComboBox(container);
       for (std::string_view item : row.items) list->addItem(Qt8(item));
+      IgnoreWheelWithoutFocus(list);
       return list;
     }
     case ControlKind::Frame:
       return new QWidget(container);
     case ControlKind::CaptionedFrame:
-      return new QGroupBox(Qt8(row.caption), container);
+      return new PlacesFrame(Qt8(row.caption), container);
     case ControlKind::Option: {
       auto* option = new QRadioButton(Qt8(row.caption), container);
       option->setChecked(row.selected);
-      // Some option buttons are lower than the style's own circle; a circle
-      // one pixel lower than the button is drawn whole instead of cut off.
-      int room = Px(row.height) - 1;
-      if (room < option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option)) {
-        option->setStyle(CircleStyle(room));
-      }
       return option;
     }
     case ControlKind::CheckBox: {
@@ -175,6 +182,14 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
   return new QWidget(container);
 }
 
+void Form8::MatchOptionFrames() {
+  std::map<std::string_view, std::vector<QRadioButton*>> frames;
+  for (const ControlSpec& row : Form8Controls()) {
+    if (row.kind == ControlKind::Option) frames[row.container].push_back(ControlAs<QRadioButton>(row.name));
+  }
+  for (const auto& [frame, options] : frames) MatchOptionButtons(options);
+}
+
 void Form8::BuildTabStops() {
   std::vector<const ControlSpec*> order;
   for (const ControlSpec& row : Form8Controls()) {
@@ -193,6 +208,8 @@ void Form8::BuildTabStops() {
     }
     previous = row;
   }
+  // Last, after every control: the printed text, once there is any.
+  tab_stops_.push_back({output_});
 }
 
 void Form8::Load() {
@@ -204,15 +221,40 @@ void Form8::Load() {
 void Form8::Wire() {
   fields_ = new EntryFields([this](std::string_view name) { return Control(name); },
                             ControlAs<QAbstractButton>("optHsDMS"), *feedback_, this);
-  hold_ = new FocusHold(this, [this] { return fields_->HoldsFocus(focusWidget()); });
+  hold_ = new FocusHold(this, [this] { return Held(); });
   for (const auto& stop : tab_stops_) {
-    for (QWidget* control : stop) hold_->Watch(control);
+    // The output area is no command: the mouse may copy from it even then.
+    for (QWidget* control : stop) {
+      if (control != output_) hold_->Watch(control);
+    }
   }
   connect(ControlAs<QPushButton>("cmdMarovel"), &QPushButton::clicked, this, &Form8::Calculate);
   connect(ControlAs<QCheckBox>("chkMinutes"), &QCheckBox::toggled, this, &Form8::Calculate);
-  connect(ControlAs<QRadioButton>("optHsDMm"), &QRadioButton::clicked, this, &Form8::SwitchToDmM);
-  connect(ControlAs<QRadioButton>("optHsDMS"), &QRadioButton::clicked, this, &Form8::SwitchToDms);
+  // Only a real change of format empties the minutes: a click on the option
+  // that is already selected changes nothing and keeps what was typed.
+  connect(ControlAs<QRadioButton>("optHsDMm"), &QRadioButton::toggled, this, &Form8::SwitchToDmM);
+  connect(ControlAs<QRadioButton>("optHsDMS"), &QRadioButton::toggled, this, &Form8::SwitchToDms);
   connect(ControlAs<QPushButton>("cmdHelp"), &QPushButton::clicked, this, &Form8::ShowHelp);
+}
+
+bool Form8::Held() const { return fields_->HoldsFocus(focusWidget()); }
+
+// Keys for what the mouse reaches: F1 is "?", held like it while a box holds
+// the focus; Shift+F10 opens the context menu of whatever has the focus, as
+// the Menu key does.
+void Form8::WireKeys() {
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, [this] {
+    if (!Held()) ShowHelp();
+  });
+  auto* menu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+  connect(menu, &QShortcut::activated, this, [this] {
+    QWidget* focus = focusWidget();
+    if (focus == nullptr) return;
+    QPoint below(0, focus->height());
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, below, focus->mapToGlobal(below));
+    QCoreApplication::sendEvent(focus, &open);
+  });
 }
 
 void Form8::showEvent(QShowEvent* event) {
@@ -238,7 +280,7 @@ bool Form8::focusNextPrevChild(bool next) {
       auto* option = qobject_cast<QAbstractButton*>(member);
       if (option != nullptr && option->isChecked()) target = member;
     }
-    if (target->isVisible() && target->isEnabled()) {
+    if (target->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus) {
       target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }
@@ -291,6 +333,9 @@ void Form8::Calculate() {
     PrintFaultNotice(fault, surface_);
   }
   output_->Printed(fault == ReductionFault::None);
+  // The focus stays in the entries; the result is spoken where it is.
+  std::string spoken = fault == ReductionFault::None ? SpokenLongitude(work_) : SpokenLines(surface_.Lines());
+  announcer_->Announce(QString::fromStdString(spoken));
 }
 
 void Form8::SwitchToDmM() {
@@ -311,9 +356,19 @@ void Form8::SwitchToDms() {
 
 void Form8::ShowHelp() {
   if (help_ == nullptr) help_ = new Form1();  // no owner: it lives beside this window
+  if (help_->isMinimized()) help_->showNormal();
   help_->show();
   help_->raise();
   help_->activateWindow();
+}
+
+// The almanac adds a shortcut and a context-menu item; nothing on the
+// window's face moves.
+void Form8::InstallAlmanac() {
+  almanac_ = new AlmanacLink(
+      this, [this](std::string_view name) { return Control(name); },
+      [this]() -> QWidget* { return fields_->HoldsFocus(focusWidget()) ? focusWidget() : nullptr; },
+      [this](QLineEdit* box) { return fields_->EditMenu(box); });
 }
 
 QRect Form8::OutputArea() const {

@@ -13,13 +13,15 @@
 #include "core/sight_work.h"
 #include "output/print_surface.h"
 
+class AlmanacLink;
 class EntryFields;
 class FocusHold;
 class Form1;
-class QStyle;
 class CaptionPictureStyle;
-class SmallCircleStyle;
+class ResultAnnouncer;
 class WindowFeedback;
+class WorkedSightActions;
+class WorkedSightDialogs;
 class WorkedSightView;
 struct ControlSpec;
 
@@ -30,8 +32,9 @@ class Form8 : public QWidget {
   Q_OBJECT
 
  public:
-  // Without a feedback of its own the window beeps and shows message boxes.
-  explicit Form8(WindowFeedback* feedback = nullptr);
+  // Without a feedback of its own the window beeps and shows message boxes;
+  // without dialogs of its own it saves and prints through the desktop's.
+  explicit Form8(WindowFeedback* feedback = nullptr, WorkedSightDialogs* dialogs = nullptr);
   ~Form8() override;
 
   // A control by its object name; nullptr for a name the window lacks.
@@ -52,6 +55,9 @@ class Form8 : public QWidget {
   // "&Calculate": reduces the sight and prints the worked form.
   void Calculate();
 
+  // The almanac's way into the window (Ctrl+L and the boxes' context menus).
+  AlmanacLink* Almanac() const { return almanac_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -61,21 +67,24 @@ class Form8 : public QWidget {
   int Px(int twips) const;
   void Build();
   QWidget* Make(const ControlSpec& row, QWidget* container);
+  void MatchOptionFrames();
   void BuildTabStops();
   void Load();
   void Wire();
+  void WireKeys();
+  bool Held() const;
   void SwitchToDmM();
   void SwitchToDms();
   void ShowHelp();
+  void InstallAlmanac();
   QString Text(std::string_view box) const;
-  QStyle* CircleStyle(int room);
   bool Selected(std::string_view option) const;
 
-  // Declared first, so that they outlive the controls that use them.
-  std::map<int, std::unique_ptr<SmallCircleStyle>> circle_styles_;
+  // The buttons' style; the destructor gives the buttons theirs back.
   std::unique_ptr<CaptionPictureStyle> caption_style_;
   std::unique_ptr<WindowFeedback> own_feedback_;
   WindowFeedback* feedback_;
+  std::unique_ptr<WorkedSightDialogs> own_dialogs_;
   SightWork work_;
   PrintSurface surface_;
   double dpi_;
@@ -86,4 +95,7 @@ class Form8 : public QWidget {
   FocusHold* hold_ = nullptr;
   QPointer<Form1> help_;
   WorkedSightView* output_ = nullptr;  // below the separator line
+  ResultAnnouncer* announcer_ = nullptr;
+  WorkedSightActions* output_actions_ = nullptr;
+  AlmanacLink* almanac_ = nullptr;
 };

@@ -3,11 +3,6 @@
 #include <QPainter>
 #include <QPaintDevice>
 
-int SmallCircleStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
-  if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) return size_;
-  return QProxyStyle::pixelMetric(metric, option, widget);
-}
-
 void CaptionPictureStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                                        bool enabled, const QString& text, QPalette::ColorRole role) const {
   if (text.isEmpty() || rect.isEmpty()) return;

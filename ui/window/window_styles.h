@@ -6,17 +6,6 @@
 #include <set>
 #include <tuple>
 
-// The application's style, with radio circles of a given size: some option
-// buttons are lower than the style's own circle.
-class SmallCircleStyle : public QProxyStyle {
- public:
-  explicit SmallCircleStyle(int size) : size_(size) {}
-  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
-
- private:
-  int size_;
-};
-
 // The application's style, keeping each caption it has drawn as a picture
 // and drawing the picture again. A click repaints its button twice, pressed
 // and released, and laying the caption out each time cost more than all the

@@ -152,11 +152,11 @@ using PasteTest = Form8Fixture;
 TEST_F(PasteTest, PastedTextIsCutToTheMaximumLengthAndTested) {
   QGuiApplication::clipboard()->setText(QStringLiteral("98765"));
   Box("txtDecDeg")->setFocus(Qt::TabFocusReason);
-  Box("txtDecDeg")->paste();
+  Key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Box("txtDecDeg")->text(), "98");
   EXPECT_TRUE(Red(Box("txtDecDeg")));
   EXPECT_EQ(feedback.messages, 1);
-  EXPECT_EQ(feedback.beeps, 0) << "a paste meets no key filter";
+  EXPECT_EQ(feedback.beeps, 1) << "the paste did not go in whole";
   Tab();
   EXPECT_EQ(Focused(), "txtDecDeg");
 }
@@ -171,20 +171,26 @@ TEST_F(PasteTest, TheProgramSettingATextRunsTheRangeTest) {
 
 using ComposedTextTest = Form8Fixture;
 
-// Characters that arrive through an input method are typed characters too.
+// Characters that arrive through an input method are typed characters too:
+// the filter drops what it refuses and the rest goes in.
 TEST_F(ComposedTextTest, InputMethodTextMeetsTheKeyFilter) {
   QLineEdit* box = Box("txtDecDeg");
   box->setFocus(Qt::TabFocusReason);
   QInputMethodEvent refused;
-  refused.setCommitString(QStringLiteral("1."));
+  refused.setCommitString(QStringLiteral(".,"));
   QCoreApplication::sendEvent(box, &refused);
   EXPECT_EQ(box->text(), "");
   EXPECT_EQ(feedback.beeps, 1);
+  QInputMethodEvent mixed;
+  mixed.setCommitString(QStringLiteral("1."));
+  QCoreApplication::sendEvent(box, &mixed);
+  EXPECT_EQ(box->text(), "1");
+  EXPECT_EQ(feedback.beeps, 2);
   QInputMethodEvent digits;
-  digits.setCommitString(QStringLiteral("12"));
+  digits.setCommitString(QStringLiteral("2"));
   QCoreApplication::sendEvent(box, &digits);
   EXPECT_EQ(box->text(), "12");
-  EXPECT_EQ(feedback.beeps, 1);
+  EXPECT_EQ(feedback.beeps, 2);
 }
 
 using LatitudeRuleTest = Form8Fixture;

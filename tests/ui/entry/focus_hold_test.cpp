@@ -30,6 +30,9 @@ const LeaveAttempt kAttempts[] = {
     {"ClickOnHelp", [](Form8Fixture& f) { f.Click("cmdHelp"); }, "cmdHelp",
      [](Form8Fixture& f) { return f.form->HelpWindow() != nullptr; }},
     {"ClickOnAList", [](Form8Fixture& f) { f.Click("cboIE"); }, "cboIE", Nothing},
+    // F1 is "?" from the keyboard; help opens in a window of its own.
+    {"F1", [](Form8Fixture& f) { f.Key(Qt::Key_F1); }, "txtTime",
+     [](Form8Fixture& f) { return f.form->HelpWindow() != nullptr; }},
     {"AltC",
      [](Form8Fixture& f) {
        f.Key(Qt::Key_C, Qt::AltModifier);

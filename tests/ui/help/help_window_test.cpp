@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
@@ -33,6 +35,9 @@ TEST_F(HelpWindowTest, TheHelpTextIsSixLinesOf458Characters) {
   EXPECT_TRUE(kHelpText.ends_with("position.\r\n"));
   EXPECT_NE(kHelpText.find("of the Sun.  It is not set up for use with \r\n"), std::string_view::npos);
   EXPECT_NE(kHelpText.find("refraction.\r\n\r\nGMT"), std::string_view::npos);
+  EXPECT_TRUE(kHelpText.starts_with(
+      "This program calculates longitude using a time sight of the lower limb of the Sun.  It is not"));
+  EXPECT_EQ(kHelpText.find("simb"), std::string_view::npos);
 }
 
 TEST_F(HelpWindowTest, QuestionMarkTwiceShowsOneModelessWindowWithoutAnOwner) {
@@ -46,7 +51,7 @@ TEST_F(HelpWindowTest, QuestionMarkTwiceShowsOneModelessWindowWithoutAnOwner) {
   EXPECT_EQ(help->windowTitle(), "19th Century Time Sight Help");
   EXPECT_FALSE(help->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(help->Text1()->toPlainText().size() + 6, 458) << "each CR LF pair is one line break in the box";
-  EXPECT_FALSE(help->Text1()->isReadOnly());
+  EXPECT_TRUE(help->Text1()->isReadOnly());
   EXPECT_EQ(help->Text1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_GT(help->Text1()->width(), help->width());
   EXPECT_GT(help->Text1()->height(), help->height());
@@ -55,6 +60,58 @@ TEST_F(HelpWindowTest, QuestionMarkTwiceShowsOneModelessWindowWithoutAnOwner) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   Enter("txtDecDeg", "12");
   EXPECT_EQ(Box("txtDecDeg")->text(), "12");
+}
+
+TEST_F(HelpWindowTest, TheTextIsNamedAndReadOnlyButCanBeSelectedAndCopied) {
+  Click("cmdHelp");
+  Form1* help = form->HelpWindow();
+  ASSERT_NE(help, nullptr);
+  help->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  QPlainTextEdit* text = help->Text1();
+  EXPECT_EQ(text->accessibleName(), "Help text");
+  QString original = text->toPlainText();
+  ASSERT_EQ(QApplication::focusWidget(), text);
+  QTest::keyClicks(text, "my notes");
+  QTest::keyClick(text, Qt::Key_Delete);
+  QTest::keyClick(text, Qt::Key_Return);
+  EXPECT_EQ(text->toPlainText(), original);
+  // The caret moves and selects from the keyboard, and the selection copies.
+  QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "This");
+}
+
+TEST_F(HelpWindowTest, F1OpensHelpAndEscapeClosesIt) {
+  Key(Qt::Key_F1);
+  QPointer<Form1> help = form->HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  help->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  QTest::keyClick(help->Text1(), Qt::Key_Escape);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(help.isNull() || !help->isVisible());
+  EXPECT_EQ(form->HelpWindow(), nullptr);
+}
+
+TEST_F(HelpWindowTest, QuestionMarkAndF1BringBackAMinimisedHelpWindow) {
+  for (auto open : {+[](HelpWindowTest& t) { t.Click("cmdHelp"); }, +[](HelpWindowTest& t) { t.Key(Qt::Key_F1); }}) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    open(*this);
+    Form1* help = form->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    help->showMinimized();
+    ASSERT_TRUE(help->isMinimized());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    open(*this);
+    EXPECT_EQ(form->HelpWindow(), help) << "the same window";
+    EXPECT_FALSE(help->isMinimized());
+    EXPECT_TRUE(help->isVisible());
+  }
 }
 
 TEST_F(HelpWindowTest, ResizingTheHelpWindowLeavesTheBoxAlone) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/ui/form8_fixture.h"
+#include "tests/ui/output/open_menu.h"
 
 namespace {
 
@@ -25,18 +26,13 @@ class CopyWorkedSightTest : public Form8Fixture {
 
   // Right-clicks the output area through the window and reads the menu that
   // opens: each action's text, and whether it can be chosen.
-  std::vector<std::pair<std::string, bool>> ContextMenu() {
-    std::vector<std::pair<std::string, bool>> items;
-    QTimer::singleShot(0, [&items] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr) return;
-      for (QAction* action : menu->actions()) items.emplace_back(action->text().toStdString(), action->isEnabled());
-      menu->close();
-    });
+  std::vector<std::pair<std::string, bool>> ContextMenu(const std::string& choose = {}) {
     QWidget* area = Area();
     QPoint at = area->mapTo(form.get(), area->rect().center());
-    QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
-    QApplication::processEvents();
+    OpenedMenu menu = ReadMenu(
+        [&] { QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, at); }, choose);
+    std::vector<std::pair<std::string, bool>> items;
+    for (const OpenedMenu::Item& item : menu.items) items.emplace_back(item.text, item.enabled);
     return items;
   }
 
@@ -49,10 +45,15 @@ class CopyWorkedSightTest : public Form8Fixture {
 
 using MenuItems = std::vector<std::pair<std::string, bool>>;
 
+const MenuItems kMenuWithoutSight = {
+    {"Copy worked sight", false}, {"Save worked sight\u2026", false}, {"Print worked sight\u2026", false}};
+const MenuItems kMenuWithSight = {
+    {"Copy worked sight", true}, {"Save worked sight\u2026", true}, {"Print worked sight\u2026", true}};
+
 TEST_F(CopyWorkedSightTest, BeforeTheFirstSightTheMenuOffersNothingToCopy) {
   ASSERT_NE(Area(), nullptr);
   ASSERT_NE(Copy(), nullptr);
-  EXPECT_EQ(ContextMenu(), (MenuItems{{"Copy worked sight", false}}));
+  EXPECT_EQ(ContextMenu(), kMenuWithoutSight);
   Copy()->trigger();
   EXPECT_EQ(Clipboard(), kUntouched.toStdString());
 }
@@ -61,7 +62,7 @@ TEST_F(CopyWorkedSightTest, CopiesTheThirteenLinesWithTheirColumns) {
   EnterReferenceSight();
   Click("cmdMarovel");
   ASSERT_EQ(Printed().size(), 13u);
-  EXPECT_EQ(ContextMenu(), (MenuItems{{"Copy worked sight", true}}));
+  EXPECT_EQ(ContextMenu(), kMenuWithSight);
   Copy()->trigger();
   std::string copied = Clipboard();
   EXPECT_EQ(copied, ShownLines());
@@ -73,14 +74,7 @@ TEST_F(CopyWorkedSightTest, CopiesTheThirteenLinesWithTheirColumns) {
 TEST_F(CopyWorkedSightTest, ChoosingTheMenuItemCopies) {
   EnterReferenceSight();
   Click("cmdMarovel");
-  QTimer::singleShot(0, [] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu != nullptr && !menu->actions().isEmpty()) menu->actions().front()->trigger();
-    if (menu != nullptr) menu->close();
-  });
-  QWidget* area = Area();
-  QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, area->mapTo(form.get(), area->rect().center()));
-  QApplication::processEvents();
+  ContextMenu("Copy worked sight");
   EXPECT_EQ(Clipboard(), ShownLines());
 }
 
@@ -98,7 +92,7 @@ TEST_F(CopyWorkedSightTest, AFaultNoticeIsNotCopied) {
   Enter("txtHsDeg", "89");
   Click("cmdMarovel");
   ASSERT_NE(ShownLines().find("No worked sight"), std::string::npos);
-  EXPECT_EQ(ContextMenu(), (MenuItems{{"Copy worked sight", false}}));
+  EXPECT_EQ(ContextMenu(), kMenuWithoutSight);
   Copy()->trigger();
   EXPECT_EQ(Clipboard(), kUntouched.toStdString());
 }
@@ -114,7 +108,8 @@ TEST_F(CopyWorkedSightTest, CopyingChangesNothingInTheWindow) {
   EXPECT_EQ(form->Snapshot().TimeText, entries.TimeText);
   EXPECT_EQ(form->Snapshot().HsDegText, entries.HsDegText);
   EXPECT_EQ(Focused(), focus);
-  EXPECT_EQ(Area()->focusPolicy(), Qt::NoFocus);
+  // Tab reaches the worked sight; a click on it takes no focus from a box.
+  EXPECT_EQ(Area()->focusPolicy(), Qt::TabFocus);
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ TEST_F(WindowLayoutTest, EveryControlStandsWhereItsRowPutsIt) {
     EXPECT_EQ(w->toolTip(), Q(row.tooltip));
     EXPECT_EQ(CaptionOf(w), Q(row.caption));
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
-      EXPECT_EQ(box->maxLength(), row.max_length > 0 ? row.max_length : 32767);
+      const FieldRule* rule = FindFieldRule(row.name);
+      ASSERT_NE(rule, nullptr);
+      EXPECT_EQ(box->maxLength(), rule->max_length > 0 ? rule->max_length : 32767);
     }
     if (auto* list = qobject_cast<QComboBox*>(w)) {
       ASSERT_EQ(list->count(), static_cast<int>(row.items.size()));

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The logbook benchmark: generated logbooks of 10,000 and 1,000,000 sights
+# read, reduced and written as CSV by timesight-cli on one core, against a
+# plain `cat` of the same file, with the peak memory of each run. The memory
+# must not grow with the rows: the reader streams.
+#
+#   bench/logbook_bench.sh [BUILD_DIR]     (default: build)
+#
+# Prints, for each size: the time of cat, the time of timesight-cli, their
+# ratio, and timesight-cli's peak resident memory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+program="$build/cli/timesight-cli"
+[ -x "$program" ] || { echo "logbook_bench: build $program first" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Seconds (to the microsecond) and peak kilobytes of one run on core 0.
+measure() {
+  local start=$EPOCHREALTIME
+  taskset -c 0 /usr/bin/time -f '%M' -o "$work/rss" "$@" >/dev/null 2>"$work/stderr" || true
+  local end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f ", e - s }'
+  cat "$work/rss"
+}
+
+printf '%10s %10s %14s %8s %12s\n' rows "cat (s)" "timesight (s)" ratio "peak (KiB)"
+for rows in 10000 1000000; do
+  input="$work/logbook_$rows.csv"
+  bench/make_logbook.py "$rows" >"$input"
+  cat "$input" >/dev/null  # both runs read from the page cache
+  read -r cat_seconds _ < <(measure sh -c 'cat "$1" > /dev/null' sh "$input")
+  read -r cli_seconds cli_kib < <(measure "$program" --csv "$input" --output csv)
+  refused=$(grep -c ': row ' "$work/stderr" || true)
+  ratio=$(awk -v a="$cli_seconds" -v b="$cat_seconds" 'BEGIN { printf "%.0f", a / b }')
+  printf '%10s %10s %14s %7sx %12s   (%s rows refused)\n' "$rows" "$cat_seconds" "$cli_seconds" "$ratio" "$cli_kib" "$refused"
+done

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Writes a logbook of N generated sights (CSV, as timesight-cli reads it).
+
+Each sight is one the Sun could give: the altitude comes from the latitude,
+the declination and an hour angle between 15 and 165 degrees, so nearly
+every row is worked, as in a real logbook. The entries vary over both
+formats, both roundings, every kind of index error, morning and afternoon,
+so that the run reduces real sights and not one sight over and over.
+
+    bench/make_logbook.py ROWS > logbook.csv
+"""
+import math
+import random
+import sys
+
+
+def dm(angle):
+    """Degrees and tenths of minutes of a positive angle, carried at 60."""
+    tenths = round(angle * 600)
+    return tenths // 600, (tenths % 600) / 10
+
+
+def main():
+    rows = int(sys.argv[1])
+    rng = random.Random(1880)
+    out = sys.stdout
+    out.write("gmt,dec,lat,hs,ie,eqt,sight,table,dms\n")
+    kinds = ("on", "off-val", "off-rdg")
+    lines = []
+    for _ in range(rows):
+        dms = rng.random() < 0.3
+        h = -90
+        while h < 5:  # below the horizon or too low to take: another sight
+            lat = rng.uniform(0, 60) * rng.choice((1, -1))
+            dec = rng.uniform(0, 23.4) * rng.choice((1, -1))
+            t = math.radians(rng.uniform(15, 165))
+            sin_h = (math.sin(math.radians(lat)) * math.sin(math.radians(dec)) +
+                     math.cos(math.radians(lat)) * math.cos(math.radians(dec)) * math.cos(t))
+            h = math.degrees(math.asin(sin_h))
+        hs = h - 12 / 60  # the +12' the reduction adds back
+        gmt = f"{rng.randrange(24):02d}:{rng.randrange(60):02d}:{rng.randrange(60):02d}"
+        dd, dmin = dm(abs(dec))
+        ld, lmin = dm(abs(lat))
+        dec_text = f"{dd} {dmin:04.1f} {'N' if dec >= 0 else 'S'}"
+        lat_text = f"{ld} {lmin:04.1f} {'N' if lat >= 0 else 'S'}"
+        if dms:
+            seconds = round(hs * 3600)
+            hs_text = f"{seconds // 3600} {seconds // 60 % 60:02d} {seconds % 60:02d}"
+            ie_text = f"0 {rng.randrange(4):02d} {rng.randrange(60):02d} {rng.choice(kinds[:2])}"
+        else:
+            hd, hmin = dm(hs)
+            hs_text = f"{hd} {hmin:04.1f}"
+            ie_text = f"0 {rng.randrange(40) / 10:.1f} {rng.choice(kinds[:2])}"
+        if rng.random() < 0.1:  # an off-the-arc reading: the graduation right of the mark
+            ie_text = f"1 {rng.randrange(57, 60)} {rng.randrange(60):02d} off-rdg" if dms else \
+                f"1 {rng.randrange(570, 600) / 10:.1f} off-rdg"
+        eqt = f"{rng.randrange(17)} {rng.randrange(60)} {rng.choice(('ahead', 'behind'))}"
+        sight = rng.choice(("morning", "afternoon"))
+        table = rng.choice(("yes", "no"))
+        lines.append(f"{gmt},{dec_text},{lat_text},{hs_text},{ie_text},{eqt},{sight},{table},{'yes' if dms else 'no'}\n")
+        if len(lines) == 10000:
+            out.write("".join(lines))
+            lines.clear()
+    out.write("".join(lines))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,201 @@
+#include "cli/command_line.h"
+
+#include <array>
+
+namespace {
+
+enum class Role { Entry, Flag, Csv, Output, Help, Version };
+
+struct OptionSpec {
+  std::string_view name;
+  Role role;
+  Entry entry = Entry::Gmt;         // what an entry or a flag sets
+  std::string_view flag_text = {};  // the text a flag gives its entry
+  std::string_view value = {};      // the value's spelling in the help
+  std::string_view help = {};       // empty: the entry's own help
+};
+
+// clang-format off
+constexpr OptionSpec kOptions[] = {
+  {"--gmt",       Role::Entry, Entry::Gmt},
+  {"--dec",       Role::Entry, Entry::Dec},
+  {"--lat",       Role::Entry, Entry::Lat},
+  {"--hs",        Role::Entry, Entry::Hs},
+  {"--ie",        Role::Entry, Entry::Ie},
+  {"--eqt",       Role::Entry, Entry::Eqt},
+  {"--morning",   Role::Flag,  Entry::Sight, "morning",   {}, "the sight was taken in the morning"},
+  {"--afternoon", Role::Flag,  Entry::Sight, "afternoon", {}, "the sight was taken in the afternoon"},
+  {"--table",     Role::Flag,  Entry::Table, "yes",       {}, "Round to table values: every angle in whole minutes, as a table look-up"},
+  {"--dms",       Role::Flag,  Entry::Dms,   "yes",       {}, "hs and the index error in degrees, minutes and seconds"},
+  {"--date",      Role::Entry, Entry::Date},
+  {"--csv",       Role::Csv,     {}, {}, "FILE|-",  "work every row of a logbook (- reads standard input); the options above fill "
+                                                    "in what a row leaves empty"},
+  {"--output",    Role::Output,  {}, {}, "worked|csv|json", "what to write: the worked sights (the default), a CSV row or a "
+                                                    "JSON line per sight"},
+  {"--help",      Role::Help,    {}, {}, {},        "show this text and end"},
+  {"--version",   Role::Version, {}, {}, {},        "show the version and end"},
+};
+// clang-format on
+
+bool TakesValue(const OptionSpec& o) { return o.role == Role::Entry || o.role == Role::Csv || o.role == Role::Output; }
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& o : kOptions) {
+    if (o.name == name) return &o;
+  }
+  return nullptr;
+}
+
+struct OutputName {
+  std::string_view name;
+  OutputForm form;
+};
+constexpr OutputName kOutputs[] = {{"worked", OutputForm::Worked}, {"csv", OutputForm::Csv}, {"json", OutputForm::Json}};
+
+// A help text in lines of at most 79 columns, each indented six.
+std::string Wrapped(std::string_view text) {
+  constexpr std::size_t kWidth = 79;
+  const std::string indent(6, ' ');
+  std::string out;
+  std::string line = indent;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(start, end - start);
+    if (line.size() > indent.size() && line.size() + 1 + word.size() > kWidth) {
+      out += line + "\n";
+      line = indent;
+    }
+    if (line.size() > indent.size()) line += ' ';
+    line += word;
+    start = end + 1;
+  }
+  return out + line + "\n";
+}
+
+// A column's value is written as the option's, without the shell's quotes.
+std::string Unquoted(std::string_view spelling) {
+  std::string out;
+  for (char c : spelling) {
+    if (c != '"') out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args) {
+  CommandLine cl;
+  std::array<bool, std::size(kOptions)> seen{};
+  auto fail = [&](std::string why) {
+    if (cl.error.empty()) cl.error = std::move(why);
+  };
+  for (std::size_t i = 0; i < args.size() && cl.error.empty(); ++i) {
+    std::string_view arg = args[i];
+    std::string_view name = arg;
+    std::string_view value;
+    bool inline_value = false;
+    if (std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      inline_value = true;
+    }
+    const OptionSpec* o = FindOption(name);
+    if (o == nullptr) {
+      fail(arg.starts_with("-") ? "unknown option " + std::string(name) : "unexpected argument \"" + std::string(arg) +
+                                                                                 "\" (values that hold spaces need quotes)");
+      break;
+    }
+    std::size_t index = static_cast<std::size_t>(o - kOptions);
+    if (seen[index]) fail(std::string(name) + " is given twice");
+    seen[index] = true;
+    if (TakesValue(*o) && !inline_value) {
+      if (i + 1 == args.size()) {
+        fail(std::string(name) + " needs a value: " + std::string(o->value.empty() ? SpecOf(o->entry).spelling : o->value));
+        break;
+      }
+      value = args[++i];
+    } else if (!TakesValue(*o) && inline_value) {
+      fail(std::string(name) + " takes no value");
+    }
+    switch (o->role) {
+      case Role::Entry:
+        cl.entries[o->entry] = {value, o->name};
+        if (value.find_first_not_of(" \t") == std::string_view::npos) fail(std::string(name) + " is given no value");
+        break;
+      case Role::Flag: {
+        GivenEntry& e = cl.entries[o->entry];
+        if (!e.text.empty()) fail("give " + std::string(e.source) + " or " + std::string(name) + ", not both");
+        e = {o->flag_text, o->name};
+        break;
+      }
+      case Role::Csv:
+        cl.csv = true;
+        cl.csv_path = value;
+        if (value.empty()) fail("--csv needs a file name, or - for standard input");
+        break;
+      case Role::Output: {
+        bool known = false;
+        for (const OutputName& out : kOutputs) {
+          if (out.name == value) {
+            cl.output = out.form;
+            known = true;
+          }
+        }
+        if (!known) fail("--output is worked, csv or json, not \"" + std::string(value) + "\"");
+        break;
+      }
+      case Role::Help: cl.help = true; break;
+      case Role::Version: cl.version = true; break;
+    }
+  }
+  return cl;
+}
+
+std::string HelpText() {
+  std::string text =
+      "Usage: timesight-cli --gmt HH:MM:SS --dec \"DD MM.m N|S\" --lat \"DD MM.m N|S\"\n"
+      "         --hs \"DDD MM.m\" [--ie \"D MM.m KIND\"] --eqt \"M S ahead|behind\"\n"
+      "         --morning|--afternoon [--table] [--dms] [--date YYYY-MM-DD]\n"
+      "         [--output worked|csv|json]\n"
+      "       timesight-cli --csv FILE|- [--output worked|csv|json]\n"
+      "         [options for every row]\n"
+      "\n"
+      "Works a time sight of the Sun's lower limb with log-trig tables and prints\n"
+      "the thirteen-line worked form, the same as the timesight window prints.\n"
+      "Each value is checked with the rules of the window's boxes.\n"
+      "\n"
+      "Options:\n";
+  for (const OptionSpec& o : kOptions) {
+    std::string head = "  " + std::string(o.name);
+    std::string_view value = o.role == Role::Entry ? SpecOf(o.entry).spelling : o.value;
+    if (!value.empty()) head += " " + std::string(value);
+    std::string_view help = o.help.empty() ? SpecOf(o.entry).help : o.help;
+    text += head + "\n" + Wrapped(help);
+  }
+  text +=
+      "\n"
+      "Logbook columns (first row; names as the options; other columns are ignored):\n";
+  for (const EntrySpec& e : EntrySpecs()) {
+    text += "  " + std::string(e.name) + std::string(e.name.size() < 6 ? 6 - e.name.size() : 0, ' ') + "  " +
+            Unquoted(e.spelling) + "\n";
+  }
+  text +=
+      "An empty field takes the option's value, if given. Fields are RFC 4180: quote a\n"
+      "field that holds a comma; CRLF or LF line ends; a UTF-8 byte-order mark is\n"
+      "skipped. Limits: 64 KiB a field, 256 KiB and 256 fields a row.\n"
+      "\n"
+      "Output csv: row,dec,eqt,apparent_time,lmt,lon_time,lon,fault (row numbers count\n"
+      "the column names as row 1). Output json: one object per line with those fields\n"
+      "and \"lines\", the worked sight.\n"
+      "\n"
+      "Exit status: 0 every sight worked; 1 some sight or row refused (the reason,\n"
+      "with its row, in the output and on standard error); 2 a usage error, and\n"
+      "nothing on standard output.\n"
+      "\n"
+      "Example:\n"
+      "  timesight-cli --gmt 12:30:00 --dec \"10 00.0 N\" --lat \"40 00.0 N\" \\\n"
+      "                --hs \"30 00.0\" --eqt \"5 0 ahead\" --morning\n";
+  return text;
+}

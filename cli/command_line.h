@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/result_writer.h"
+#include "cli/sight_entries.h"
+
+// What the command line asks for.
+struct CommandLine {
+  SightEntries entries;  // the sight, or the defaults of every logbook row
+  bool csv = false;
+  std::string csv_path;  // "-" is standard input
+  OutputForm output = OutputForm::Worked;
+  bool help = false;
+  bool version = false;
+  std::string error;  // a usage error in words; empty when none
+};
+
+// Reads the arguments after the program's name. Options are written
+// "--name value" or "--name=value"; each may be given once. The entries are
+// views of the arguments, which must outlive them.
+CommandLine ParseCommandLine(std::span<const std::string_view> args);
+
+// The text of --help, made from the table of options and the table of
+// entries (the CSV columns).
+std::string HelpText();

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A strict RFC 4180 reader that streams: it holds one input buffer and one
+// row, never the whole file, so its memory does not grow with the rows.
+//
+// Fields are separated by commas and rows end in CRLF or LF; a field that
+// begins with a double quote runs to the next lone quote, and may hold
+// commas, line ends and doubled quotes. A UTF-8 byte-order mark at the very
+// start is skipped. Empty lines are skipped (they still count as rows).
+//
+// Everything else is an error of the row it is in, numbered like the rows of
+// a spreadsheet (the first row is 1), after which reading goes on with the
+// next line: a quote inside a field that does not begin with one, text after
+// a closing quote, a NUL byte, a carriage return that does not end a line, a
+// quoted field still open at the end of the input, a row whose field count
+// differs from the first row's, and a field, row or field count beyond the
+// limits below.
+class CsvReader {
+ public:
+  struct Limits {
+    std::size_t field_bytes = 64 * 1024;   // one field
+    std::size_t row_bytes = 256 * 1024;    // all fields of one row together
+    std::size_t fields = 256;              // fields in one row
+  };
+
+  enum class Result { Row, Error, End };
+
+  explicit CsvReader(std::FILE* in) : CsvReader(in, Limits{}) {}
+  CsvReader(std::FILE* in, Limits limits);
+
+  // Reads the next row. After Row, Fields() holds it; after Error,
+  // ErrorText() says why; both are valid until the next call.
+  Result Next();
+
+  const std::vector<std::string_view>& Fields() const { return fields_; }
+  const std::string& ErrorText() const { return error_; }
+  // The row that Next() last read or refused, counting from 1.
+  long long RowNumber() const { return row_number_; }
+  // Bytes taken from the input so far.
+  std::size_t BytesRead() const { return bytes_read_; }
+  // Whether the input itself could not be read (as against bad rows in it).
+  bool InputFailed() const { return input_failed_; }
+
+ private:
+  static constexpr int kEnd = -1;
+
+  int Get();
+  int Peek();
+  bool Refill();
+  void SkipBom();
+  bool Fail(std::string why);
+  void SkipRestOfLine();
+  bool ReadField(bool& row_ended);
+  bool Append(char c);
+  bool AppendPlainRun();
+
+  std::FILE* in_;
+  Limits limits_;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t len_ = 0;
+  bool eof_ = false;
+  bool input_failed_ = false;
+  bool started_ = false;
+
+  std::string row_;                      // the fields' bytes, one after another
+  std::vector<std::size_t> ends_;        // where each field ends in row_
+  std::vector<std::string_view> fields_;
+  std::size_t expected_fields_ = 0;      // set by the first row
+  std::size_t field_start_ = 0;
+  std::string error_;
+  long long row_number_ = 0;
+  std::size_t bytes_read_ = 0;
+};

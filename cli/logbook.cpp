@@ -1,0 +1,120 @@
+#include "cli/logbook.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/csv_reader.h"
+#include "cli/quoted_text.h"
+#include "cli/sight_builder.h"
+#include "cli/sight_result.h"
+
+namespace {
+
+// Which entry each column of the first row gives.
+struct Columns {
+  std::vector<std::optional<Entry>> entries;
+  std::string error;
+};
+
+Columns ReadColumns(const std::vector<std::string_view>& names, const SightEntries& defaults, std::FILE* err,
+                    std::string_view input) {
+  Columns columns;
+  std::vector<bool> named(kEntryCount, false);
+  for (std::string_view name : names) {
+    const EntrySpec* spec = FindEntry(name);
+    if (spec == nullptr) {
+      std::fprintf(err, "timesight-cli: %.*s: the column %s is not one of ours and is ignored\n",
+                   static_cast<int>(input.size()), input.data(), Quoted(name).c_str());
+      columns.entries.emplace_back();
+      continue;
+    }
+    auto index = static_cast<std::size_t>(spec->entry);
+    if (named[index]) {
+      columns.error = "the column " + std::string(spec->name) + " is named twice";
+      return columns;
+    }
+    named[index] = true;
+    columns.entries.emplace_back(spec->entry);
+  }
+  // A column that no row can fill stops the run before its first row.
+  static constexpr Entry kNeeded[] = {Entry::Gmt, Entry::Lat, Entry::Hs, Entry::Sight};
+  for (Entry entry : kNeeded) {
+    if (!named[static_cast<std::size_t>(entry)] && !defaults.Given(entry)) {
+      columns.error = "no column " + std::string(SpecOf(entry).name) + ", and no " +
+                      std::string(SpecOf(entry).option) + " to stand for it";
+      return columns;
+    }
+  }
+  return columns;
+}
+
+bool IsBlankField(std::string_view field) {
+  for (char c : field) {
+    if (c != ' ' && c != '\t') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& defaults, ResultWriter& out,
+                      std::FILE* err, ProgressLine& progress, const AlmanacSource& almanac) {
+  std::string input(name == "-" ? "standard input" : name);
+  auto message = [&](const std::string& text) {
+    progress.Clear();
+    std::fprintf(err, "timesight-cli: %s: %s\n", input.c_str(), text.c_str());
+  };
+
+  CsvReader reader(in);
+  CsvReader::Result first = reader.Next();
+  if (first != CsvReader::Result::Row) {
+    message(first == CsvReader::Result::End
+                ? "empty: the first row must name the columns"
+                : "row " + std::to_string(reader.RowNumber()) + ": " + reader.ErrorText());
+    return LogbookEnd::CannotBeRead;
+  }
+  Columns columns = ReadColumns(reader.Fields(), defaults, err, input);
+  if (!columns.error.empty()) {
+    message(columns.error);
+    return LogbookEnd::CannotBeRead;
+  }
+
+  out.WriteHeader();
+  SightWorker worker;
+  SightResult result;
+  SightEntries entries;
+  bool refused = false;
+  for (;;) {
+    CsvReader::Result got = reader.Next();
+    if (got == CsvReader::Result::End) break;
+    BuiltSight sight;
+    if (got == CsvReader::Result::Error) {
+      sight.refusal = reader.ErrorText();
+    } else {
+      entries = defaults;
+      entries.from_logbook = true;
+      const std::vector<std::string_view>& fields = reader.Fields();
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::optional<Entry>& entry = columns.entries[i];
+        if (!entry || IsBlankField(fields[i])) continue;
+        entries[*entry] = {fields[i], SpecOf(*entry).name};
+      }
+      sight = BuildSight(entries, almanac);
+    }
+    worker.Work(sight, out.WantsLines(), result);
+    result.row = reader.RowNumber();
+    if (!result.fault.empty()) {
+      refused = true;
+      message("row " + std::to_string(result.row) + ": " + result.fault);
+    }
+    out.Write(result);
+    progress.Update(reader.RowNumber(), reader.BytesRead());
+  }
+  progress.Clear();
+  if (reader.InputFailed()) {
+    message("could not be read to its end");
+    return LogbookEnd::CannotBeRead;
+  }
+  return refused ? LogbookEnd::SomeRefused : LogbookEnd::AllWorked;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+
+#include "cli/almanac_source.h"
+#include "cli/progress_line.h"
+#include "cli/result_writer.h"
+#include "cli/sight_entries.h"
+
+// How a logbook run ended, for the exit status.
+enum class LogbookEnd {
+  AllWorked,       // every row gave a worked sight
+  SomeRefused,     // some row was refused, with its reason in the output
+  CannotBeRead,    // no usable first row (nothing written), or the input failed
+};
+
+// Works every row of a logbook read from `in`, one at a time: exactly one
+// result per row that is not empty, in the input's order. A row the reader
+// or the window's rules refuse gets its reason, with its row number, in the
+// output and on `err`; the next row follows. `defaults` stand in for columns
+// the file lacks or leaves empty. `name` names the input in messages.
+LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& defaults, ResultWriter& out,
+                      std::FILE* err, ProgressLine& progress, const AlmanacSource& almanac);

@@ -1,0 +1,132 @@
+#include "cli/result_writer.h"
+
+#include <array>
+
+namespace {
+
+// The result fields, in the order of the CSV columns and the JSON keys.
+struct ResultField {
+  std::string_view name;
+  const std::string SightResult::* text;
+};
+constexpr std::array<ResultField, 7> kFields = {{
+    {"dec", &SightResult::dec},
+    {"eqt", &SightResult::eqt},
+    {"apparent_time", &SightResult::apparent_time},
+    {"lmt", &SightResult::lmt},
+    {"lon_time", &SightResult::lon_time},
+    {"lon", &SightResult::lon},
+    {"fault", &SightResult::fault},
+}};
+
+bool NeedsQuotes(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+void AppendCsvField(std::string& out, std::string_view field) {
+  bool plain = true;
+  for (std::size_t i = 0; plain && i < field.size(); ++i) plain = !NeedsQuotes(field[i]);
+  if (plain) {
+    out += field;
+    return;
+  }
+  out += '"';
+  for (char c : field) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (byte < 0x20 || byte == 0x7F) {
+          out += "\\u00";
+          out += kHex[byte >> 4];
+          out += kHex[byte & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+void ResultWriter::Write(const SightResult& result) {
+  switch (form_) {
+    case OutputForm::Worked: return WriteWorked(result);
+    case OutputForm::Csv: return WriteCsv(result);
+    case OutputForm::Json: return WriteJson(result);
+  }
+}
+
+void ResultWriter::WriteWorked(const SightResult& result) {
+  line_.clear();
+  if (!result.fault.empty()) {
+    line_ += "row " + std::to_string(result.row) + ": no worked sight: " + result.fault + "\n";
+  }
+  for (const std::string& line : result.lines) {
+    line_ += line;
+    line_ += '\n';
+  }
+  line_ += '\n';
+  Put(line_);
+}
+
+void ResultWriter::WriteHeader() {
+  if (form_ != OutputForm::Csv || header_written_) return;
+  header_written_ = true;
+  line_ = "row";
+  for (const ResultField& field : kFields) {
+    line_ += ',';
+    line_ += field.name;
+  }
+  line_ += '\n';
+  Put(line_);
+}
+
+void ResultWriter::WriteCsv(const SightResult& result) {
+  WriteHeader();
+  line_.clear();
+  line_ += std::to_string(result.row);
+  for (const ResultField& field : kFields) {
+    line_ += ',';
+    AppendCsvField(line_, result.*field.text);
+  }
+  line_ += '\n';
+  Put(line_);
+}
+
+void ResultWriter::WriteJson(const SightResult& result) {
+  line_.clear();
+  line_ += "{\"row\":" + std::to_string(result.row);
+  for (const ResultField& field : kFields) {
+    line_ += ",\"";
+    line_ += field.name;
+    line_ += "\":";
+    const std::string& text = result.*field.text;
+    // A figure not known, or no fault, is null rather than an empty text.
+    if (text.empty()) {
+      line_ += "null";
+    } else {
+      AppendJsonString(line_, text);
+    }
+  }
+  line_ += ",\"lines\":[";
+  for (std::size_t i = 0; i < result.lines.size(); ++i) {
+    if (i > 0) line_ += ',';
+    AppendJsonString(line_, result.lines[i]);
+  }
+  line_ += "]}\n";
+  Put(line_);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "cli/sight_result.h"
+
+enum class OutputForm { Worked, Csv, Json };
+
+// Writes results in one of the three forms:
+//   worked  each worked sight's thirteen lines and a blank line; a refused
+//           row as "row N: no worked sight: reason" and a blank line
+//   csv     a header, then one row per result:
+//           row,dec,eqt,apparent_time,lmt,lon_time,lon,fault
+//   json    one JSON object per result and line (JSON Lines), with the same
+//           fields and "lines", the thirteen lines
+class ResultWriter {
+ public:
+  ResultWriter(std::FILE* out, OutputForm form) : out_(out), form_(form) {}
+
+  OutputForm Form() const { return form_; }
+  bool WantsLines() const { return form_ != OutputForm::Csv; }
+  // The column names of the csv form, once, even for a logbook of no rows;
+  // nothing in the other forms. Write() calls it when it has not been.
+  void WriteHeader();
+  void Write(const SightResult& result);
+
+ private:
+  void WriteWorked(const SightResult& result);
+  void WriteCsv(const SightResult& result);
+  void WriteJson(const SightResult& result);
+  void Put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), out_); }
+
+  std::FILE* out_;
+  OutputForm form_;
+  bool header_written_ = false;
+  std::string line_;  // one output row, kept to save an allocation per row
+};
+
+// A CSV field as RFC 4180 writes it: quoted when it holds a comma, a quote
+// or a line end, with its quotes doubled.
+void AppendCsvField(std::string& out, std::string_view field);
+// A JSON string with its quotes, escaping the quote, the backslash and
+// every control character; other characters, the degree sign among them,
+// stay as they are (UTF-8).
+void AppendJsonString(std::string& out, std::string_view text);

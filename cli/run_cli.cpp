@@ -1,0 +1,101 @@
+#include "cli/run_cli.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "cli/command_line.h"
+#include "cli/logbook.h"
+#include "cli/progress_line.h"
+#include "cli/sight_builder.h"
+#include "cli/sight_result.h"
+
+#ifndef TIMESIGHT_VERSION
+#define TIMESIGHT_VERSION "unknown"
+#endif
+
+namespace {
+
+constexpr int kAllWorked = 0;
+constexpr int kSomeRefused = 1;
+constexpr int kUsageError = 2;
+
+int UsageError(const CliStreams& io, const std::string& why, bool point_to_help = false) {
+  std::fprintf(io.err, "timesight-cli: %s\n", why.c_str());
+  if (point_to_help) std::fprintf(io.err, "Try 'timesight-cli --help' for more information.\n");
+  return kUsageError;
+}
+
+std::size_t FileSize(std::FILE* f) {
+  struct stat st {};
+  if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<std::size_t>(st.st_size);
+}
+
+// What the output could not take is a failure, not a success.
+int Finished(const CliStreams& io, int status) {
+  if (std::fflush(io.out) != 0 || std::ferror(io.out)) {
+    std::fprintf(io.err, "timesight-cli: writing the output failed: %s\n", std::strerror(errno));
+    return kUsageError;
+  }
+  return status;
+}
+
+int RunLogbookFile(const CommandLine& cl, const CliStreams& io, const AlmanacSource& almanac) {
+  std::FILE* in = io.in;
+  if (cl.csv_path != "-") {
+    in = std::fopen(cl.csv_path.c_str(), "rb");
+    if (in == nullptr) return UsageError(io, cl.csv_path + ": " + std::strerror(errno));
+  }
+  ResultWriter writer(io.out, cl.output);
+  ProgressLine progress(io.err, io.err_is_terminal, FileSize(in));
+  LogbookEnd end = RunLogbook(in, cl.csv_path, cl.entries, writer, io.err, progress, almanac);
+  if (in != io.in) std::fclose(in);
+  switch (end) {
+    case LogbookEnd::AllWorked: return Finished(io, kAllWorked);
+    case LogbookEnd::SomeRefused: return Finished(io, kSomeRefused);
+    case LogbookEnd::CannotBeRead: break;
+  }
+  Finished(io, kUsageError);
+  return kUsageError;
+}
+
+int RunOneSight(const CommandLine& cl, const CliStreams& io, const AlmanacSource& almanac) {
+  BuiltSight sight = BuildSight(cl.entries, almanac);
+  // A value the window would not take is the navigator's to mend, as in the
+  // window: nothing is worked.
+  if (!sight.refusal.empty()) return UsageError(io, sight.refusal);
+  ResultWriter writer(io.out, cl.output);
+  SightWorker worker;
+  SightResult result;
+  result.row = 1;
+  worker.Work(sight, writer.WantsLines(), result);
+  if (!result.fault.empty()) {
+    std::fprintf(io.err, "timesight-cli: no worked sight: %s\n", result.fault.c_str());
+    // The worked form has nothing to show; the tables show the row.
+    if (cl.output != OutputForm::Worked) writer.Write(result);
+    return Finished(io, kSomeRefused);
+  }
+  writer.Write(result);
+  return Finished(io, kAllWorked);
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string_view> args, const CliStreams& io, const AlmanacSource& almanac) {
+  CommandLine cl = ParseCommandLine(args);
+  if (!cl.error.empty()) return UsageError(io, cl.error, true);
+  if (cl.help) {
+    std::fputs(HelpText().c_str(), io.out);
+    return Finished(io, kAllWorked);
+  }
+  if (cl.version) {
+    std::fputs("timesight-cli " TIMESIGHT_VERSION "\n", io.out);
+    return Finished(io, kAllWorked);
+  }
+  if (cl.csv) return RunLogbookFile(cl, io, almanac);
+  if (args.empty()) return UsageError(io, "no sight given", true);
+  return RunOneSight(cl, io, almanac);
+}

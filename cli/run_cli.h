@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+#include "cli/almanac_source.h"
+
+struct CliStreams {
+  std::FILE* in;
+  std::FILE* out;
+  std::FILE* err;
+  bool err_is_terminal = false;  // shows the progress line of long logbooks
+};
+
+// The whole program: reads the arguments after its name, works the sight or
+// the logbook, and gives the exit status: 0 when every sight was worked, 1
+// when some were refused, 2 on a usage error (nothing on `out`) or an input
+// that cannot be read.
+int RunCli(std::span<const std::string_view> args, const CliStreams& io, const AlmanacSource& almanac);

@@ -1,0 +1,306 @@
+#include "cli/sight_builder.h"
+
+#include <array>
+
+#include "cli/box_check.h"
+#include "cli/quoted_text.h"
+#include "core/text_value.h"
+
+namespace {
+
+// The words of an entry, split at blanks; no entry has more than four, so
+// a fifth only tells that there are too many.
+struct EntryWords {
+  std::array<std::string_view, 5> word;
+  std::size_t count = 0;
+  std::string_view operator[](std::size_t i) const { return word[i]; }
+  std::string_view back() const { return word[count - 1]; }
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+EntryWords Words(std::string_view text) {
+  EntryWords words;
+  std::size_t i = 0;
+  while (i < text.size() && words.count < words.word.size()) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    std::size_t start = i;
+    while (i < text.size() && !IsBlank(text[i])) ++i;
+    if (i > start) words.word[words.count++] = text.substr(start, i - start);
+  }
+  return words;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The rules of the boxes the entries fill, found once.
+struct Boxes {
+  const FieldRule& time = *FindFieldRule("txtTime");
+  const FieldRule& dec_deg = *FindFieldRule("txtDecDeg");
+  const FieldRule& dec_min = *FindFieldRule("txtDecMin");
+  const FieldRule& lat_deg = *FindFieldRule("txtLDeg");
+  const FieldRule& lat_min = *FindFieldRule("txtLMin");
+  const FieldRule& eqt_min = *FindFieldRule("txtEqTMin");
+  const FieldRule& eqt_sec = *FindFieldRule("txtEqTSec");
+  const FieldRule& hs_deg = *FindFieldRule("txtHsDeg");
+  const FieldRule& hs_min = *FindFieldRule("txtHsMin");
+  const FieldRule& hs_sec = *FindFieldRule("txtHsSec");
+  const FieldRule& ie_deg = *FindFieldRule("txtIEdeg");
+  const FieldRule& ie_min = *FindFieldRule("txtIEmin");
+  const FieldRule& ie_sec = *FindFieldRule("txtIESec");
+};
+
+const Boxes& TheBoxes() {
+  static const Boxes boxes;
+  return boxes;
+}
+
+// Words are matched without regard to case: "Morning", "YES", "On".
+std::string Lower(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return lower;
+}
+
+// Reads one entry of a sight; the first refusal stops it.
+class Builder {
+ public:
+  Builder(const SightEntries& entries, BuiltSight& sight) : entries_(entries), sight_(sight), boxes_(TheBoxes()) {}
+
+  bool Refused() const { return !sight_.refusal.empty(); }
+
+  void Refuse(Entry entry, std::string why) {
+    if (Refused()) return;
+    const GivenEntry& given = entries_[entry];
+    std::string_view source = !given.source.empty()   ? given.source
+                              : entries_.from_logbook ? SpecOf(entry).name
+                                                      : SpecOf(entry).option;
+    sight_.refusal = std::string(source) + ": " + why;
+  }
+
+  void Box(Entry entry, const FieldRule& box, std::string_view what, std::string_view text, std::string& into,
+           double driven = 0, std::string_view shown = {}) {
+    if (Refused()) return;
+    std::string why = BoxRefusal(box, what, text, sight_.inputs.DmsFormat, driven, shown);
+    if (!why.empty()) return Refuse(entry, why);
+    into = std::string(text);
+  }
+
+  // The words of an entry, when there are exactly `count` of them.
+  // Empty (count 0) when there are not exactly `count`.
+  EntryWords Split(Entry entry, std::size_t count, std::string_view spelling) {
+    EntryWords words = Words(entries_[entry].text);
+    if (words.count != count) {
+      Refuse(entry, Quoted(Trimmed(entries_[entry].text)) + " is not written " + std::string(spelling));
+      return {};
+    }
+    return words;
+  }
+
+  // A choice between two words; the second is `second`.
+  bool Choice(Entry entry, std::string_view first, std::string_view second, bool& is_second) {
+    std::string_view text = Trimmed(entries_[entry].text);
+    std::string lower = Lower(text);
+    if (lower == first || lower == second) {
+      is_second = lower == second;
+      return true;
+    }
+    Refuse(entry, Quoted(text) + " is neither " + std::string(first) + " nor " + std::string(second));
+    return false;
+  }
+
+  void Flag(Entry entry, bool& flag) {
+    if (entries_.Given(entry)) Choice(entry, "no", "yes", flag);
+  }
+
+  void Name(Entry entry, std::string_view word, bool& south) {
+    if (Refused()) return;
+    if (word == "N" || word == "n" || word == "S" || word == "s") {
+      south = word == "S" || word == "s";
+      return;
+    }
+    Refuse(entry, "the name " + Quoted(word) + " is neither N nor S");
+  }
+
+  void Time() {
+    std::string_view text = Trimmed(entries_[Entry::Gmt].text);
+    std::string hhmmss;
+    if (text.find(':') == std::string_view::npos) {
+      hhmmss = text;
+    } else {
+      // HH:MM:SS; a one-figure piece is the navigator's shorthand for 0 and it.
+      std::size_t start = 0;
+      int pieces = 0;
+      while (start <= text.size()) {
+        std::size_t end = text.find(':', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view piece = text.substr(start, end - start);
+        if (piece.size() == 1) hhmmss += '0';
+        hhmmss += piece;
+        ++pieces;
+        if (piece.empty() || piece.size() > 2) pieces = 99;
+        start = end + 1;
+      }
+      if (pieces != 3) return Refuse(Entry::Gmt, Quoted(text) + " is not written HH:MM:SS");
+    }
+    bool digits = hhmmss.find_first_not_of("0123456789") == std::string::npos;
+    if (digits && hhmmss.size() != 6) return Refuse(Entry::Gmt, Quoted(text) + " is not written HH:MM:SS or hhmmss");
+    // The window's time box holds a complete time or nothing; a short one
+    // cannot leave the box.
+    Box(Entry::Gmt, boxes_.time, "", hhmmss, sight_.inputs.TimeText, 0, text);
+  }
+
+  void Declination() {
+    EntryWords w = Split(Entry::Dec, 3, "\"DD MM.m N|S\", as \"10 00.0 N\"");
+    if (w.count == 0) return;
+    Box(Entry::Dec, boxes_.dec_deg, "degrees", w[0], sight_.inputs.DecDegText);
+    Box(Entry::Dec, boxes_.dec_min, "minutes", w[1], sight_.inputs.DecMinText);
+    Name(Entry::Dec, w[2], sight_.inputs.DecSouth);
+  }
+
+  void Latitude() {
+    EntryWords w = Split(Entry::Lat, 3, "\"DD MM.m N|S\", as \"40 00.0 N\"");
+    if (w.count == 0) return;
+    Box(Entry::Lat, boxes_.lat_deg, "degrees", w[0], sight_.inputs.LatDegText, TextValue(w[1]));
+    Box(Entry::Lat, boxes_.lat_min, "minutes", w[1], sight_.inputs.LatMinText);
+    Name(Entry::Lat, w[2], sight_.inputs.LatSouth);
+  }
+
+  void Altitude() {
+    bool dms = sight_.inputs.DmsFormat;
+    EntryWords w = dms ? Split(Entry::Hs, 3, "\"DDD MM SS\" with --dms, as \"30 00 00\"")
+                                          : Split(Entry::Hs, 2, "\"DDD MM.m\", as \"30 00.0\"");
+    if (w.count == 0) return;
+    Box(Entry::Hs, boxes_.hs_deg, "degrees", w[0], sight_.inputs.HsDegText);
+    Box(Entry::Hs, boxes_.hs_min, "minutes", w[1], sight_.inputs.HsMinText);
+    if (dms) Box(Entry::Hs, boxes_.hs_sec, "seconds", w[2], sight_.inputs.HsSecText);
+  }
+
+  void IndexError() {
+    if (!entries_.Given(Entry::Ie)) return;  // the boxes left empty: no error, on the arc
+    bool dms = sight_.inputs.DmsFormat;
+    EntryWords w = dms ? Split(Entry::Ie, 4, "\"D MM SS KIND\" with --dms, as \"0 01 30 on\"")
+                                          : Split(Entry::Ie, 3, "\"D MM.m KIND\", as \"0 1.5 on\"");
+    if (w.count == 0) return;
+    Box(Entry::Ie, boxes_.ie_deg, "degrees", w[0], sight_.inputs.IeDegText);
+    Box(Entry::Ie, boxes_.ie_min, "minutes", w[1], sight_.inputs.IeMinText);
+    if (dms) Box(Entry::Ie, boxes_.ie_sec, "seconds", w[2], sight_.inputs.IeSecText);
+    struct Kind {
+      std::string_view word;
+      const char* mode;
+    };
+    static constexpr Kind kKinds[] = {{"on", kIeOnTheArc}, {"off-val", kIeOffTheArcValue}, {"off-rdg", kIeOffTheArcReading}};
+    std::string_view word = w.back();
+    std::string lower = Lower(word);
+    for (const Kind& kind : kKinds) {
+      if (lower == kind.word) {
+        sight_.inputs.IeMode = kind.mode;
+        return;
+      }
+    }
+    Refuse(Entry::Ie, "the kind " + Quoted(word) + " is not on, off-val or off-rdg");
+  }
+
+  void EquationOfTime() {
+    EntryWords w = Split(Entry::Eqt, 3, "\"M S ahead|behind\", as \"5 0 ahead\"");
+    if (w.count == 0) return;
+    Box(Entry::Eqt, boxes_.eqt_min, "minutes", w[0], sight_.inputs.EqtMinText);
+    Box(Entry::Eqt, boxes_.eqt_sec, "seconds", w[1], sight_.inputs.EqtSecText);
+    if (Refused()) return;
+    std::string side = Lower(w[2]);
+    if (side == "ahead" || side == "behind") {
+      SetSunAhead(side == "ahead");
+    } else {
+      Refuse(Entry::Eqt, "the Sun is " + Quoted(w[2]) + ", neither ahead nor behind");
+    }
+  }
+
+  void SetSunAhead(bool ahead) {
+    sight_.inputs.SunAhead = ahead;
+    sight_.inputs.SunBehind = !ahead;
+  }
+
+  // The almanac's figures pass the same boxes as typed ones.
+  void FromAlmanac(const AlmanacSource& almanac, bool dec, bool eqt) {
+    if (Refused()) return;
+    std::string_view date = Trimmed(entries_[Entry::Date].text);
+    AlmanacAnswer answer = almanac.look_up(date, UtHours());
+    if (!answer.texts) return Refuse(Entry::Date, answer.error);
+    const AlmanacTexts& t = *answer.texts;
+    if (dec) {
+      Box(Entry::Date, boxes_.dec_deg, "the almanac's declination degrees", t.dec_deg, sight_.inputs.DecDegText);
+      Box(Entry::Date, boxes_.dec_min, "the almanac's declination minutes", t.dec_min, sight_.inputs.DecMinText);
+      sight_.inputs.DecSouth = t.dec_south;
+    }
+    if (eqt) {
+      Box(Entry::Date, boxes_.eqt_min, "the almanac's equation of time minutes", t.eqt_min, sight_.inputs.EqtMinText);
+      Box(Entry::Date, boxes_.eqt_sec, "the almanac's equation of time seconds", t.eqt_sec, sight_.inputs.EqtSecText);
+      SetSunAhead(t.sun_ahead);
+    }
+  }
+
+  double UtHours() const {
+    const std::string& t = sight_.inputs.TimeText;
+    return TextValue(CharacterSlice(t, 0, 2)) + TextValue(CharacterSlice(t, 2, 2)) / 60 +
+           TextValue(CharacterSlice(t, 4, 2)) / 3600;
+  }
+
+  void Require(Entry entry, std::string_view why) {
+    if (!entries_.Given(entry)) Refuse(entry, std::string(why));
+  }
+
+ private:
+  const SightEntries& entries_;
+  BuiltSight& sight_;
+  const Boxes& boxes_;
+};
+
+}  // namespace
+
+BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac) {
+  BuiltSight sight;
+  SightInputs& in = sight.inputs;
+  Builder b(entries, sight);
+  // The format and the rounding first: the minutes boxes of hs and the index
+  // error take other figures in each format.
+  b.Flag(Entry::Dms, in.DmsFormat);
+  b.Flag(Entry::Table, in.RoundToTable);
+  b.Require(Entry::Sight, "missing: say --morning or --afternoon");
+  if (!b.Refused()) {
+    bool afternoon = false;
+    if (b.Choice(Entry::Sight, "morning", "afternoon", afternoon)) {
+      in.Morning = !afternoon;
+      in.Afternoon = afternoon;
+    }
+  }
+  b.Require(Entry::Gmt, "missing: the Greenwich time of the sight");
+  if (!b.Refused()) b.Time();
+  b.Require(Entry::Lat, "missing: the dead-reckoning latitude");
+  if (!b.Refused()) b.Latitude();
+  b.Require(Entry::Hs, "missing: the sextant altitude");
+  if (!b.Refused()) b.Altitude();
+  b.IndexError();
+
+  bool has_date = entries.Given(Entry::Date);
+  if (has_date && !b.Refused() && !almanac.reads_date(Trimmed(entries[Entry::Date].text))) {
+    b.Refuse(Entry::Date, Quoted(Trimmed(entries[Entry::Date].text)) + " is not a date written YYYY-MM-DD");
+  }
+  bool dec_given = entries.Given(Entry::Dec);
+  bool eqt_given = entries.Given(Entry::Eqt);
+  if (!has_date) {
+    b.Require(Entry::Dec, "missing: the Sun's declination (or a date, for the almanac)");
+    b.Require(Entry::Eqt, "missing: the equation of time (or a date, for the almanac)");
+  }
+  if (!b.Refused() && dec_given) b.Declination();
+  if (!b.Refused() && eqt_given) b.EquationOfTime();
+  if (has_date && (!dec_given || !eqt_given)) b.FromAlmanac(almanac, !dec_given, !eqt_given);
+  if (b.Refused()) return sight;
+
+  sight.dec_used = in.DecDegText + " " + in.DecMinText + (in.DecSouth ? " S" : " N");
+  sight.eqt_used = in.EqtMinText + " " + in.EqtSecText + (in.SunAhead ? " ahead" : " behind");
+  return sight;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "cli/almanac_source.h"
+#include "cli/sight_entries.h"
+#include "core/sight_inputs.h"
+
+// One sight ready for the reduction: the window's entries as if typed into
+// its boxes, or why the window would not take them.
+struct BuiltSight {
+  SightInputs inputs;
+  // The declination and equation of time the sight is worked with, as given
+  // or from the almanac, in the spelling of the options ("10 00.0 N",
+  // "5 0 ahead"); empty until known.
+  std::string dec_used;
+  std::string eqt_used;
+  // Empty when the sight can be reduced; else the reason, naming the option
+  // or column: --dec: degrees 24 is out of range (Declination, degrees: 0 to 23)
+  std::string refusal;
+};
+
+// Splits each entry into the texts of the window's boxes and checks every
+// text with that box's rules. The GMT, the latitude, hs and the choice of
+// morning or afternoon must be given; the declination and the equation of
+// time too, unless a date lets the almanac give them; an index error not
+// given is none.
+BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac);

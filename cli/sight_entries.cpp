@@ -1,0 +1,47 @@
+#include "cli/sight_entries.h"
+
+#include <cctype>
+
+namespace {
+
+// clang-format off
+constexpr EntrySpec kEntries[] = {
+  {Entry::Gmt,   "gmt",   "--gmt",   "HH:MM:SS",           "Greenwich mean time of the sight, 24-hour clock (also hhmmss)"},
+  {Entry::Dec,   "dec",   "--dec",   "\"DD MM.m N|S\"",    "the Sun's declination, degrees 0 to 23, minutes 0 to 59.9"},
+  {Entry::Lat,   "lat",   "--lat",   "\"DD MM.m N|S\"",    "dead-reckoning latitude, degrees 0 to 90, minutes 0 to 59.9"},
+  {Entry::Hs,    "hs",    "--hs",    "\"DDD MM.m\"",       "sextant altitude of the lower limb, degrees 0 to 145; with --dms \"DDD MM SS\""},
+  {Entry::Ie,    "ie",    "--ie",    "\"D MM.m KIND\"",    "index error, degrees 0 to 9, KIND on, off-val or off-rdg (on the arc, off the arc "
+                                                "(val.), off the arc (rdg.)); with --dms \"D MM SS KIND\"; none given: no error"},
+  {Entry::Eqt,   "eqt",   "--eqt",   "\"M S ahead|behind\"", "equation of time, minutes 0 to 16 and seconds 0 to 59, apparent Sun ahead or behind"},
+  {Entry::Date,  "date",  "--date",  "YYYY-MM-DD",         "civil date at Greenwich; the almanac gives the declination and the equation of "
+                                                "time when they are not given"},
+  {Entry::Sight, "sight", "--morning or --afternoon", "morning|afternoon",  "whether the sight was taken in the morning or the afternoon"},
+  {Entry::Table, "table", "--table", "yes|no",             "Round to table values: every angle in whole minutes, as a table look-up"},
+  {Entry::Dms,   "dms",   "--dms",   "yes|no",             "hs and the index error in degrees, minutes and seconds"},
+};
+// clang-format on
+
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const EntrySpec> EntrySpecs() { return kEntries; }
+
+const EntrySpec& SpecOf(Entry entry) { return kEntries[static_cast<std::size_t>(entry)]; }
+
+const EntrySpec* FindEntry(std::string_view column) {
+  while (!column.empty() && (column.front() == ' ' || column.front() == '\t')) column.remove_prefix(1);
+  while (!column.empty() && (column.back() == ' ' || column.back() == '\t')) column.remove_suffix(1);
+  for (const EntrySpec& spec : kEntries) {
+    if (SameWord(spec.name, column)) return &spec;
+  }
+  return nullptr;
+}

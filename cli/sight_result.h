@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/sight_builder.h"
+#include "output/print_surface.h"
+
+// What the command line reports of one sight: the figures of the result
+// columns, as the worked sight prints them, and the worked sight itself.
+struct SightResult {
+  long long row = 0;  // the logbook's row; 1 for a sight given by options
+  std::string dec;    // declination and equation of time used; empty when
+  std::string eqt;    // the row was refused before they were known
+  std::string apparent_time;  // "08:05:01 A.M.", local apparent time
+  std::string lmt;            // "08:00:01", local mean time, 24-hour clock
+  std::string lon_time;       // "04:29:59", longitude in time
+  std::string lon;            // "067°29.7'W", longitude in arc
+  std::string fault;          // empty when the sight was worked
+  std::vector<std::string> lines;  // the thirteen lines, when asked for
+};
+
+// Works built sights one after another with one record and one print
+// surface, as the window does, so that a logbook allocates nothing new per
+// sight once the first is printed.
+class SightWorker {
+ public:
+  // Fills `result` (row aside); the thirteen lines only when `lines` is set.
+  void Work(const BuiltSight& sight, bool lines, SightResult& result);
+
+ private:
+  PrintSurface surface_;
+};

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Writes the seeds of csv_fuzz (see csv_fuzz.cpp for the layout): logbooks
+that work, and each kind of malformed CSV the reader refuses by row. Run it
+again after adding a seed; the files it writes are committed."""
+import pathlib
+
+HERE = pathlib.Path(__file__).resolve().parent
+WORKED, CSV, JSON = 0, 1, 2
+TABLE, MORNING, DMS, LAT = 4, 8, 16, 32
+
+HEADER = "gmt,dec,lat,hs,ie,eqt,sight,table,dms\n"
+MORNING_ROW = "12:30:00,10 00.0 N,40 00.0 N,30 00.0,0 0.0 on,5 0 ahead,morning,no,no\n"
+AFTERNOON_ROW = "193000,10 00.0 N,40 00.0 N,30 00.0,,5 0 behind,afternoon,yes,no\n"
+DMS_ROW = "09:42:10,15 12.3 N,35 20.5 N,35 47 58,1 58 30 off-rdg,3 12 ahead,morning,yes,yes\n"
+
+SEEDS = {
+    "reference_json": (JSON, HEADER + MORNING_ROW + AFTERNOON_ROW + DMS_ROW),
+    "reference_csv": (CSV, HEADER + MORNING_ROW + AFTERNOON_ROW),
+    "reference_worked": (WORKED, HEADER + MORNING_ROW),
+    "bom_crlf_quoted": (JSON, ("\ufeffgmt,dec,lat,hs,eqt,sight,remarks\r\n"
+                               "12:30:00,\"10 00.0 N\",40 00.0 N,30 00.0,5 0 ahead,morning,\"calm, clear\"\r\n")),
+    "defaults_from_options": (JSON | TABLE | MORNING | LAT, "gmt,dec,hs,eqt\n12:30:00,10 00.0 N,30 00.0,5 0 ahead\n"),
+    "dms_default": (JSON | DMS, "gmt,dec,lat,hs,ie,eqt,sight\n12:30:00,10 00.0 N,40 00.0 N,30 0 0,0 1 30 on,5 0 ahead,morning\n"),
+    "almanac_date": (JSON, "date,gmt,lat,hs,sight\n1880-06-21,12:30:00,40 00.0 N,30 00.0,morning\n"
+                           "1700-01-01,12:30:00,40 00.0 N,30 00.0,morning\n1880-02-30,12:30:00,40 00.0 N,30 00.0,morning\n"),
+    "refused_values": (JSON, HEADER + "25:00:00,24 00.0 N,91 00.0 N,146 00.0,0 60 on,17 0 early,noon,maybe,no\n"),
+    "above_reach": (JSON, HEADER + "12:30:00,10 00.0 N,40 00.0 N,61 00.0,,5 0 ahead,morning,no,no\n"),
+    "unclosed_quote": (JSON, HEADER + MORNING_ROW + "12:30:00,\"10 00.0 N,40 00.0 N\n" + MORNING_ROW),
+    "short_and_long_rows": (JSON, HEADER + "12:30:00,10 00.0 N\n" + MORNING_ROW.strip() + ",extra\n" + MORNING_ROW),
+    "nul_byte": (JSON, HEADER + "12:30:00,10\0 00.0 N,40 00.0 N,30 00.0,,5 0 ahead,morning,no,no\n" + MORNING_ROW),
+    "bare_cr": (JSON, HEADER + "12:30:00,10 00.0 N\r40 00.0 N,30 00.0,,5 0 ahead,morning,no,no\n" + MORNING_ROW),
+    "quote_in_field": (JSON, HEADER + "12:30:00,10 \"00.0\" N,40 00.0 N,30 00.0,,5 0 ahead,morning,no,no\n" + MORNING_ROW),
+    "wide_row": (JSON, HEADER + "," * 300 + "\n" + MORNING_ROW),
+    "control_bytes": (JSON, HEADER.encode() + b"12:30:00,\"1\x1b[2J\xff\",40 00.0 N,30 00.0,,5 0 ahead,morning,no,no\n"),
+    "blank_lines": (CSV, HEADER + "\n\r\n" + MORNING_ROW + "\n"),
+    "header_only": (JSON, HEADER),
+    "duplicate_column": (JSON, "gmt,GMT,dec\n1,2,3\n"),
+}
+
+
+def main():
+    out = HERE / "corpus" / "csv_fuzz"
+    out.mkdir(parents=True, exist_ok=True)
+    for name, (options, text) in SEEDS.items():
+        data = text if isinstance(text, bytes) else text.encode("utf-8")
+        (out / name).write_bytes(bytes([options]) + data)
+
+
+if __name__ == "__main__":
+    main()

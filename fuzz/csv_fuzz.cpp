@@ -1,0 +1,144 @@
+// Any bytes at all as a logbook, through the whole command line: the CSV
+// reader, the window's field rules, the almanac, the reduction and the three
+// output forms. No crash and no undefined behaviour (the sanitizers stop the
+// run), and nothing lost:
+//   - the exit status is 0, 1 or 2, and 2 leaves standard output empty;
+//   - every row the reader gives after the first (worked or refused) has
+//     exactly one result, in order, with its row number;
+//   - every refused row has its message on standard error;
+//   - the output is UTF-8 without raw control characters but line ends.
+//
+// Input layout: byte 0 chooses the options, bit 0 first:
+//   bits 0-1  the output form: worked, csv, json, json
+//   bit 2     --table      bit 3  --morning      bit 4  --dms
+//   bit 5     --lat "40 00.0 N" for rows that leave it empty
+// and the rest is the logbook. Seeds: fuzz/csv_corpus.py.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/almanac_source.h"
+#include "cli/csv_reader.h"
+#include "cli/run_cli.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
+  std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
+  std::abort();
+}
+
+std::string Contents(std::FILE* f) {
+  std::string text;
+  std::rewind(f);
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+  return text;
+}
+
+std::FILE* FileOf(std::string_view bytes) {
+  std::FILE* f = std::tmpfile();
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::rewind(f);
+  return f;
+}
+
+// The row numbers the reader gives after the first row, read on its own.
+std::vector<long long> RowsAfterTheFirst(std::string_view logbook) {
+  std::FILE* f = FileOf(logbook);
+  CsvReader reader(f);
+  std::vector<long long> rows;
+  bool first = true;
+  for (CsvReader::Result r; (r = reader.Next()) != CsvReader::Result::End;) {
+    if (!first) rows.push_back(reader.RowNumber());
+    first = false;
+  }
+  std::fclose(f);
+  return rows;
+}
+
+bool IsUtf8WithoutControls(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if ((c < 0x20 && c != '\n') || c == 0x7F) return false;
+      ++i;
+      continue;
+    }
+    std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::vector<std::string_view> LinesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  std::uint8_t options = data[0];
+  std::string_view logbook(reinterpret_cast<const char*>(data + 1), size - 1);
+  static const char* const kForms[] = {"worked", "csv", "json", "json"};
+  std::vector<std::string_view> args = {"--csv", "-", "--output", kForms[options & 3]};
+  if (options & 4) args.push_back("--table");
+  if (options & 8) args.push_back("--morning");
+  if (options & 16) args.push_back("--dms");
+  if (options & 32) {
+    args.push_back("--lat");
+    args.push_back("40 00.0 N");
+  }
+
+  std::FILE* in = FileOf(logbook);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  int status = RunCli(args, CliStreams{.in = in, .out = out, .err = err}, BuiltInAlmanac());
+  std::string output = Contents(out);
+  std::string messages = Contents(err);
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(err);
+
+  if (status < 0 || status > 2) Fail("an exit status other than 0, 1 and 2");
+  if (!IsUtf8WithoutControls(output)) Fail("output that is not clean UTF-8", output);
+  if (!IsUtf8WithoutControls(messages)) Fail("messages that are not clean UTF-8", messages);
+  if (status == 2) {
+    if (!output.empty()) Fail("a usage error with output", output);
+    return 0;
+  }
+  if (options & 2) {  // json: one line per row, its row number and fault
+    std::vector<long long> rows = RowsAfterTheFirst(logbook);
+    std::vector<std::string_view> lines = LinesOf(output);
+    if (lines.size() != rows.size()) Fail("not one result per row", output);
+    std::size_t refused = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::string head = "{\"row\":" + std::to_string(rows[i]) + ",";
+      if (!lines[i].starts_with(head)) Fail("a result out of order or misnumbered", std::string(lines[i]));
+      if (lines[i].find("\"fault\":null") == std::string_view::npos) ++refused;
+    }
+    std::size_t told = 0;
+    for (std::string_view line : LinesOf(messages)) told += line.starts_with("timesight-cli: standard input: row ");
+    if (told != refused) Fail("a refused row without its message on standard error", messages);
+    if ((refused > 0) != (status == 1)) Fail("an exit status that does not say whether rows were refused");
+  }
+  return 0;
+}

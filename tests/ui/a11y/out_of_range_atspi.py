@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""Run by a11y_session.sh: reads the main window through AT-SPI, as a screen
+reader does, while a value out of range is typed with the real keyboard.
+
+The red box must say so in its description ("Invalid entry. ...") and say it
+no more once the value is back in range; the "Out of Range" message must
+carry the line that names the field and its range."""
+
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+except ImportError:
+    print("SKIP: python3-pyatspi is missing (scripts/setup.sh installs it)")
+    sys.exit(77)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
+
+
+def wait_for(what, test, seconds=15):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            found = test()
+        except Exception:  # an object that went away while being read
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    print("FAIL: " + what)
+    sys.exit(1)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "timesight":
+            return app
+    return None
+
+
+def descendant(root, test):
+    return pyatspi.findDescendant(root, lambda o: o is not None and test(o))
+
+
+def texts_of(root):
+    """The names, descriptions and texts of an object and all below it."""
+    found = []
+    for obj in [root] + list(pyatspi.findAllDescendants(root, lambda o: o is not None)):
+        found += [obj.name or "", obj.description or ""]
+        try:
+            text = obj.queryText()
+            found.append(text.getText(0, text.characterCount))
+        except NotImplementedError:
+            pass
+    return found
+
+
+app = wait_for("the program is not on the accessibility bus", application)
+box = wait_for("no text named 'Declination, degrees'",
+               lambda: descendant(app, lambda o: o.getRole() == pyatspi.ROLE_TEXT
+                                  and o.name == "Declination, degrees"))
+if box.description != "Range 0 to 23":
+    print("FAIL: an empty box is described as %r" % box.description)
+    sys.exit(1)
+
+subprocess.run(["xdotool", "windowactivate", "--sync", os.environ["APP_WINDOW"]], check=False,
+               stderr=subprocess.DEVNULL)
+time_box = descendant(app, lambda o: o.getRole() == pyatspi.ROLE_TEXT
+                      and o.name.startswith("Greenwich mean time"))
+
+
+def focused(obj):
+    return obj.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+# Typing waits for the focus, which a busy machine gives late.
+wait_for("the time box never had the focus", lambda: focused(time_box))
+key("Tab")
+wait_for("Tab did not reach the declination degrees", lambda: focused(box))
+key("2", "4")
+
+message = wait_for("no 'Out of Range' message appeared",
+                   lambda: descendant(app, lambda o: "Out of Range" in texts_of(o)
+                                      and o.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)))
+said = " | ".join(t for t in texts_of(message) if t)
+if "Declination, degrees: 0 to 23" not in said:
+    print("FAIL: the message does not name the field and its range: " + said)
+    sys.exit(1)
+
+wait_for("the red box is not described as an invalid entry (it reads %r)" % box.description,
+         lambda: box.description == "Invalid entry. Range 0 to 23")
+print("PASS: red box described as %r" % box.description)
+
+key("Return")  # closes the message; the focus is back in the box
+wait_for("the message did not close",
+         lambda: descendant(app, lambda o: o.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+                            and "Out of Range" in texts_of(o)) is None)
+key("BackSpace")
+wait_for("the box back in range still reads %r" % box.description,
+         lambda: box.description == "Range 0 to 23")
+print("PASS: message read as %r; mark cleared at 2" % said)

@@ -1,0 +1,269 @@
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "almanac/sun_almanac.h"
+#include "tests/ui/form8_fixture.h"
+#include "ui/almanac/almanac_link.h"
+#include "ui/almanac/almanac_window.h"
+
+namespace {
+
+class AlmanacWindowTest : public Form8Fixture {
+ public:
+  AlmanacWindow* Almanac() const { return form->Almanac()->Window(); }
+  bool AlmanacShown() const { return Almanac() != nullptr && Almanac()->isVisible(); }
+
+  void PressCtrlL() const { Key(Qt::Key_L, Qt::ControlModifier); }
+
+  // Ctrl+L, then the date typed into the almanac's date box.
+  void OpenWithDate(const char* date) {
+    PressCtrlL();
+    ASSERT_TRUE(AlmanacShown());
+    QLineEdit* box = Almanac()->DateBox();
+    box->selectAll();
+    QTest::keyClicks(box, date);
+  }
+  void FillIn() const { QTest::mouseClick(Almanac()->FillInButton(), Qt::LeftButton); }
+  std::string Message() const { return Almanac()->Message()->text().toStdString(); }
+
+  // The texts of the boxes the almanac fills, with the name and the option.
+  std::vector<std::string> Filled() const {
+    return {Box("txtDecDeg")->text().toStdString(), Box("txtDecMin")->text().toStdString(),
+            form->ControlAs<QComboBox>("cboDec")->currentText().toStdString(),
+            Box("txtEqTMin")->text().toStdString(), Box("txtEqTSec")->text().toStdString(),
+            Button("optEqTminus")->isChecked() ? "App Sun ahead" : "App Sun behind"};
+  }
+  const std::vector<std::string> kUntouched{"", "", "N", "", "", "App Sun ahead"};
+
+  void TearDown() override {
+    if (Almanac() != nullptr) Almanac()->close();
+    Form8Fixture::TearDown();
+  }
+};
+
+struct Sight {
+  const char* name;
+  const char* time;
+  const char* date;
+  std::vector<std::string> filled;  // what the boxes then hold
+};
+
+// The almanac's own look-up gives these (the library's tests check it
+// against published values); here the window must carry them into the boxes
+// exactly, with the name and the ahead/behind pair.
+const std::vector<std::string> kMarch1864Filled{"5", "2.7", "S", "11", "8", "App Sun behind"};  // 12h 30m GMT
+const Sight kSights[] = {
+    {"March1864", "123000", "1864-03-07", kMarch1864Filled},
+    {"November1916", "081500", "1916-11-03", {"15", "0.5", "S", "16", "21", "App Sun ahead"}},
+    {"June2026", "000000", "2026-06-21", {"23", "26.3", "N", "1", "42", "App Sun behind"}},
+};
+
+class FillInTest : public AlmanacWindowTest, public testing::WithParamInterface<Sight> {};
+
+TEST_P(FillInTest, CtrlLThenFillInGivesTheBoxesTheirTextsAndNoRuleFires) {
+  const Sight& s = GetParam();
+  Enter("txtTime", s.time);
+  OpenWithDate(s.date);
+  FillIn();
+  EXPECT_EQ(Filled(), s.filled);
+  EXPECT_EQ(feedback.messages, 0) << "no Out of Range";
+  EXPECT_EQ(feedback.beeps, 0);
+  for (const char* box : {"txtDecDeg", "txtDecMin", "txtEqTMin", "txtEqTSec"}) {
+    EXPECT_NE(Box(box)->palette().color(QPalette::Base), QColor(Qt::red)) << box;
+  }
+  EXPECT_TRUE(Printed().empty()) << "Calculate is not pressed for the navigator";
+  EXPECT_EQ(Almanac()->findChild<QLabel*>("lblAlmanacDec")->text().toStdString(),
+            s.filled[0] + "\u00B0" + s.filled[1] + "' " + s.filled[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sights, FillInTest, testing::ValuesIn(kSights),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Filled in, the boxes work a sight like typed ones: the README's example,
+// from the date to the longitude. Closing the almanac gives the keyboard
+// back to the main window.
+TEST_F(AlmanacWindowTest, TheReadmeExampleFromTheDateToTheLongitude) {
+  Enter("txtTime", "123000");
+  OpenWithDate("1864-03-07");
+  FillIn();
+  SightInputs in = form->Snapshot();
+  EXPECT_EQ(in.DecDegText, "5");
+  EXPECT_EQ(in.DecMinText, "2.7");
+  EXPECT_TRUE(in.DecSouth);
+  EXPECT_EQ(in.EqtMinText, "11");
+  EXPECT_EQ(in.EqtSecText, "8");
+  EXPECT_TRUE(in.SunBehind);
+  EXPECT_FALSE(in.SunAhead);
+  Almanac()->close();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Enter("txtLDeg", "40");
+  Enter("txtLMin", "0.0");
+  Enter("txtHsDeg", "16");
+  Enter("txtHsMin", "48.4");
+  Key(Qt::Key_C, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Printed().empty(); }));
+  EXPECT_EQ(Printed().back(), "Longitude = 067\u00B030.0'W");
+  EXPECT_EQ(feedback.messages, 0);
+  EXPECT_EQ(feedback.beeps, 0);
+}
+
+struct BadEntry {
+  const char* name;
+  const char* time;
+  const char* date;
+  const char* says;
+};
+
+const BadEntry kBadEntries[] = {
+    {"EmptyTime", "", "1864-03-07", "The time box is empty"},
+    {"IncompleteTime", "1230", "1864-03-07", "the GMT needs six digits"},
+    {"ImpossibleTime", "126000", "1864-03-07", "which is not a time"},
+    {"ThirtiethFebruary", "123000", "1864-02-30", "There is no day 30 in February 1864: it has 29 days."},
+    {"BeforeTheAlmanac", "123000", "1749-12-31", "The almanac covers 1750-01-01 to 2150-12-31"},
+    {"NotIsoForm", "123000", "7/3/1864", "Type the date as YYYY-MM-DD"},
+};
+
+class BadEntryTest : public AlmanacWindowTest, public testing::WithParamInterface<BadEntry> {};
+
+// The time is set while the focus is elsewhere, as a paste would set it, so
+// that the time box holds nothing back; the almanac says what is wrong on
+// its own window and fills in nothing.
+TEST_P(BadEntryTest, IsSaidOnTheAlmanacWindowAndNothingIsFilledIn) {
+  const BadEntry& b = GetParam();
+  Box("txtDecDeg")->setFocus();
+  Box("txtTime")->setText(b.time);
+  int messages_before = feedback.messages;
+  OpenWithDate(b.date);
+  FillIn();
+  EXPECT_NE(Message().find(b.says), std::string::npos) << Message();
+  EXPECT_EQ(Filled(), kUntouched);
+  EXPECT_EQ(feedback.messages, messages_before) << "no message box of the almanac's own";
+  EXPECT_EQ(Almanac()->findChild<QLabel*>("lblAlmanacDec")->text(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadEntryTest, testing::ValuesIn(kBadEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A time box that holds the focus (a GMT half typed) keeps Ctrl+L from
+// opening the almanac, like every other command.
+TEST_F(AlmanacWindowTest, AHeldBoxKeepsTheAlmanacShut) {
+  Enter("txtTime", "1230");
+  PressCtrlL();
+  EXPECT_FALSE(AlmanacShown());
+  EXPECT_EQ(Focused(), "txtTime");
+  EXPECT_EQ(Box("txtTime")->text(), "1230") << "Ctrl+L typed nothing";
+  EXPECT_EQ(feedback.beeps, 0);
+}
+
+// With the almanac open, a box of the main window that comes to hold the
+// focus stops Fill in until it is put right.
+TEST_F(AlmanacWindowTest, AHeldBoxStopsFillIn) {
+  Enter("txtTime", "123000");
+  Box("txtDecMin")->setFocus(Qt::TabFocusReason);
+  OpenWithDate("1864-03-07");
+  Box("txtDecMin")->setText("60");  // out of range: the box now holds the focus
+  ASSERT_EQ(feedback.messages, 1);
+  FillIn();
+  EXPECT_NE(Message().find("Declination, minutes in the main window must be put right first"), std::string::npos)
+      << Message();
+  EXPECT_EQ(Box("txtDecDeg")->text(), "");
+  EXPECT_EQ(Box("txtDecMin")->text(), "60");
+  EXPECT_EQ(Box("txtEqTMin")->text(), "");
+  Box("txtDecMin")->setText("6");
+  FillIn();
+  EXPECT_EQ(Filled(), kMarch1864Filled);
+  EXPECT_EQ(feedback.messages, 1);
+}
+
+// Each of the four boxes offers "Almanac…" after its standard items, and
+// the item opens the almanac; on a held box the item is shown disabled.
+TEST_F(AlmanacWindowTest, TheBoxesContextMenusOfferTheAlmanac) {
+  Enter("txtTime", "123000");
+  for (std::string_view name : kAlmanacBoxes) {
+    SCOPED_TRACE(std::string(name));
+    std::unique_ptr<QMenu> menu(form->Almanac()->ContextMenu(Box(name)));
+    QList<QAction*> actions = menu->actions();
+    ASSERT_GT(actions.size(), 3);
+    EXPECT_EQ(actions.back()->objectName(), "actAlmanac");
+    EXPECT_EQ(actions.back()->text(), QString::fromUtf8("Almanac\u2026"));
+    EXPECT_TRUE(actions.back()->isEnabled());
+    std::unique_ptr<QMenu> standard(Box(name)->createStandardContextMenu());
+    for (qsizetype i = 0; i < standard->actions().size(); ++i) {
+      EXPECT_EQ(actions[i]->text(), standard->actions()[i]->text()) << "standard items kept";
+    }
+    actions.back()->trigger();
+    EXPECT_TRUE(AlmanacShown());
+    Almanac()->close();
+  }
+  Enter("txtDecMin", "60");
+  std::unique_ptr<QMenu> held(form->Almanac()->ContextMenu(Box("txtDecMin")));
+  EXPECT_FALSE(held->actions().back()->isEnabled());
+}
+
+// The real right click: the menu pops up over the box and its item opens
+// the almanac.
+TEST_F(AlmanacWindowTest, RightClickMenuOpensTheAlmanac) {
+  Enter("txtTime", "123000");
+  QLineEdit* box = Box("txtEqTSec");
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    seen = true;
+    QAction* item = menu->findChild<QAction*>("actAlmanac");
+    if (item != nullptr) item->trigger();
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
+  QApplication::sendEvent(box, &event);
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(AlmanacShown());
+}
+
+// Enter in the date box fills in, as the button does.
+TEST_F(AlmanacWindowTest, EnterInTheDateBoxFillsIn) {
+  Enter("txtTime", "123000");
+  OpenWithDate("1864-03-07");
+  QTest::keyClick(Almanac()->DateBox(), Qt::Key_Return);
+  EXPECT_EQ(Filled(), kMarch1864Filled);
+  EXPECT_EQ(feedback.beeps, 0);
+}
+
+// A date picked from the calendar is written into the date box in the form
+// the box reads.
+TEST_F(AlmanacWindowTest, ADatePickedFromTheCalendar) {
+  Enter("txtTime", "123000");
+  OpenWithDate("1864-03-07");
+  QTest::mouseClick(Almanac()->findChild<QToolButton*>("cmdAlmanacCalendar"), Qt::LeftButton);
+  auto* calendar = Almanac()->findChild<QCalendarWidget*>("calAlmanac");
+  ASSERT_TRUE(calendar->isVisible());
+  EXPECT_EQ(calendar->selectedDate(), QDate(1864, 3, 7));
+  EXPECT_EQ(calendar->minimumDate(), QDate(1750, 1, 1));
+  EXPECT_EQ(calendar->maximumDate(), QDate(2150, 12, 31));
+  calendar->setSelectedDate(QDate(1864, 3, 9));
+  emit calendar->activated(calendar->selectedDate());
+  EXPECT_FALSE(calendar->isVisible());
+  EXPECT_EQ(Almanac()->DateBox()->text(), "1864-03-09");
+  EXPECT_NE(Almanac()->findChild<QLabel*>("lblAlmanacDec")->text(), QString());
+}
+
+// The window shows the GMT it will use, taken from the time box as it
+// changes.
+TEST_F(AlmanacWindowTest, ShowsTheGmtOfTheTimeBox) {
+  Enter("txtTime", "123000");
+  OpenWithDate("1864-03-07");
+  auto* gmt = Almanac()->findChild<QLabel*>("lblAlmanacGmt");
+  EXPECT_EQ(gmt->text(), "12h 30m 00s, from the time box");
+  Box("txtTime")->setText("070501");
+  EXPECT_EQ(gmt->text(), "07h 05m 01s, from the time box");
+  EXPECT_NE(Almanac()->findChild<QLabel*>("lblAlmanacNote")->text().indexOf("civil date at Greenwich"), -1);
+}
+
+}  // namespace

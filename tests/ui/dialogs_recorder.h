@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+#include <vector>
+
+#include "ui/output/worked_sight_dialogs.h"
+
+// Answers the save and print dialogs as a test tells it to, and records what
+// was asked and reported, instead of showing anything.
+class DialogsRecorder : public WorkedSightDialogs {
+ public:
+  QString SaveFileName(QWidget*, const QString& suggested) override {
+    offered.push_back(suggested);
+    return save_to;
+  }
+  // A test that names `print_to` has the print dialog choose "Print to File
+  // (PDF)" with that file.
+  bool SetUpPrinter(QWidget*, QPrinter& printer) override {
+    ++print_dialogs;
+    doc_name = printer.docName();
+    if (print_to.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(print_to);
+    return true;
+  }
+  void SaveFailed(QWidget*, const QString& file, const QString& reason) override {
+    failures.push_back({file, reason});
+  }
+  void PrintFailed(QWidget*, const QString& printer) override { print_failures.push_back(printer); }
+
+  struct Failure {
+    QString file;
+    QString reason;
+  };
+
+  QString save_to;   // empty: the user cancels
+  QString print_to;  // empty: the user cancels
+  std::vector<QString> offered;
+  int print_dialogs = 0;
+  QString doc_name;
+  std::vector<Failure> failures;
+  std::vector<QString> print_failures;
+};

@@ -1,0 +1,69 @@
+#include "ui/almanac/almanac_link.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <utility>
+
+#include "core/field_rule.h"
+#include "ui/almanac/almanac_window.h"
+
+AlmanacLink::AlmanacLink(QWidget* window, const Lookup& control, HeldBox held, EditMenu edit_menu)
+    : QObject(window), window_(window), control_(control), held_(std::move(held)), edit_menu_(std::move(edit_menu)) {
+  setObjectName(QStringLiteral("AlmanacLink"));
+  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), window);
+  connect(shortcut, &QShortcut::activated, this, &AlmanacLink::Open);
+  for (std::string_view name : kAlmanacBoxes) {
+    auto* box = qobject_cast<QLineEdit*>(control_(name));
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
+      QMenu* menu = ContextMenu(box);
+      menu->exec(box->mapToGlobal(at));
+      delete menu;
+    });
+  }
+}
+
+QMenu* AlmanacLink::ContextMenu(QLineEdit* box) {
+  QMenu* menu = edit_menu_(box);  // its Paste meets the box's key filter
+  menu->setObjectName(QStringLiteral("AlmanacContextMenu"));
+  menu->addSeparator();
+  QAction* almanac = menu->addAction(QStringLiteral("Almanac\u2026"), this, &AlmanacLink::Open);
+  almanac->setObjectName(QStringLiteral("actAlmanac"));
+  almanac->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  almanac->setEnabled(held_() == nullptr);
+  return menu;
+}
+
+AlmanacWindow* AlmanacLink::Window() const { return almanac_.data(); }
+
+void AlmanacLink::Open() {
+  if (held_() != nullptr) return;
+  if (almanac_ == nullptr) {
+    almanac_ = new AlmanacWindow(window_, qobject_cast<QLineEdit*>(control_("txtTime")),
+                                 [this] { return Refusal(); }, [this](const SunAlmanac& sun) { FillIn(sun); });
+  }
+  almanac_->Open();
+}
+
+std::string AlmanacLink::Refusal() const {
+  QWidget* held = held_();
+  if (held == nullptr) return "";
+  const FieldRule* rule = FindFieldRule(held->objectName().toStdString());
+  std::string box = rule != nullptr ? std::string(rule->quantity) : "an entry";
+  return "Nothing filled in: " + box + " in the main window must be put right first.";
+}
+
+void AlmanacLink::FillIn(const SunAlmanac& sun) {
+  AlmanacEntryTexts texts = EntryTexts(sun);
+  // Each box is set as a whole, so its range test sees only the finished text.
+  qobject_cast<QLineEdit*>(control_("txtDecDeg"))->setText(QString::fromStdString(texts.dec_deg));
+  qobject_cast<QLineEdit*>(control_("txtDecMin"))->setText(QString::fromStdString(texts.dec_min));
+  auto* name = qobject_cast<QComboBox*>(control_("cboDec"));
+  name->setCurrentIndex(name->findText(sun.dec_south ? QStringLiteral("S") : QStringLiteral("N")));
+  qobject_cast<QLineEdit*>(control_("txtEqTMin"))->setText(QString::fromStdString(texts.eqt_min));
+  qobject_cast<QLineEdit*>(control_("txtEqTSec"))->setText(QString::fromStdString(texts.eqt_sec));
+  qobject_cast<QAbstractButton*>(control_(sun.sun_ahead ? "optEqTminus" : "optEqTplus"))->setChecked(true);
+}

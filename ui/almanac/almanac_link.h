@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "almanac/sun_almanac.h"
+
+class AlmanacWindow;
+class QLineEdit;
+class QMenu;
+class QWidget;
+
+// Joins the almanac to the main window without changing its face: Ctrl+L,
+// and an "Almanac…" item in the context menus of the declination and
+// equation-of-time boxes, open the almanac window; its "Fill in" writes the
+// figures into those boxes, the declination's name and the ahead/behind
+// pair. While a box holds the focus neither is done.
+class AlmanacLink : public QObject {
+ public:
+  using Lookup = std::function<QWidget*(std::string_view name)>;
+  // The box that may not be left now, or nullptr.
+  using HeldBox = std::function<QWidget*()>;
+  // A box's editing menu, to which the almanac's item is added.
+  using EditMenu = std::function<QMenu*(QLineEdit* box)>;
+
+  AlmanacLink(QWidget* window, const Lookup& control, HeldBox held, EditMenu edit_menu);
+
+  // Opens the almanac window, unless a box holds the focus.
+  void Open();
+  // The almanac window once it has been opened, else nullptr.
+  AlmanacWindow* Window() const;
+  // The box's editing menu with "Almanac…" added.
+  QMenu* ContextMenu(QLineEdit* box);
+
+ private:
+  std::string Refusal() const;
+  void FillIn(const SunAlmanac& sun);
+
+  QWidget* window_;
+  Lookup control_;
+  HeldBox held_;
+  EditMenu edit_menu_;
+  QPointer<AlmanacWindow> almanac_;
+};
+
+// The boxes whose context menu offers the almanac.
+inline constexpr std::string_view kAlmanacBoxes[] = {"txtDecDeg", "txtDecMin", "txtEqTMin", "txtEqTSec"};

@@ -1,0 +1,47 @@
+#include "ui/output/desktop_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "ui/window/application_title.h"
+
+namespace {
+
+void Warn(QWidget* owner, const QString& text, const QString& detail) {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok, owner);
+  box.setInformativeText(detail);
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
+  box.exec();  // the answer carries nothing
+}
+
+}  // namespace
+
+QString DesktopDialogs::SaveFileName(QWidget* owner, const QString& suggested) {
+  return QFileDialog::getSaveFileName(owner, QStringLiteral("Save worked sight"), suggested,
+                                      QStringLiteral("Text files (*.txt);;All files (*)"));
+}
+
+bool DesktopDialogs::SetUpPrinter(QWidget* owner, QPrinter& printer) {
+  QPrintDialog dialog(&printer, owner);
+  dialog.setWindowTitle(QStringLiteral("Print worked sight"));
+  // The worked sight is one page and has no selection of its own.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void DesktopDialogs::SaveFailed(QWidget* owner, const QString& file, const QString& reason) {
+  Warn(owner, QStringLiteral("The worked sight was not saved to %1.").arg(QDir::toNativeSeparators(file)),
+       QStringLiteral("%1. A file that was there before is unchanged.").arg(reason));
+}
+
+void DesktopDialogs::PrintFailed(QWidget* owner, const QString& printer) {
+  Warn(owner, QStringLiteral("The worked sight was not printed."),
+       QStringLiteral("%1 could not be opened for printing.").arg(printer));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/output/worked_sight_dialogs.h"
+
+// The desktop's own save dialog, the system's print dialog (with its "Print
+// to File (PDF)") and a warning box with a plain OK button.
+class DesktopDialogs : public WorkedSightDialogs {
+ public:
+  QString SaveFileName(QWidget* owner, const QString& suggested) override;
+  bool SetUpPrinter(QWidget* owner, QPrinter& printer) override;
+  void SaveFailed(QWidget* owner, const QString& file, const QString& reason) override;
+  void PrintFailed(QWidget* owner, const QString& printer) override;
+};

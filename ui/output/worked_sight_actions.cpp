@@ -1,0 +1,139 @@
+#include "ui/output/worked_sight_actions.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <utility>
+
+#include "core/sight_work.h"
+#include "output/print_surface.h"
+#include "ui/output/print_worked_sight.h"
+#include "ui/output/worked_sight_dialogs.h"
+#include "ui/output/worked_sight_file.h"
+#include "ui/output/worked_sight_view.h"
+
+namespace {
+
+QAction* MakeAction(const QString& text, const char* name, const QList<QKeySequence>& keys, QObject* parent) {
+  auto* action = new QAction(text, parent);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  action->setShortcutVisibleInContextMenu(true);
+  return action;
+}
+
+// The folder a first save is offered in.
+QString StartFolder() {
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
+WorkedSightActions::WorkedSightActions(WorkedSightView* view, const PrintSurface& surface, const SightWork& work,
+                                       WorkedSightDialogs& dialogs, std::function<bool()> held)
+    : QObject(view), view_(view), surface_(surface), work_(work), dialogs_(dialogs), held_(std::move(held)) {
+  QAction* copy = view_->CopyAction();
+  copy->setShortcuts(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WindowShortcut);
+  copy->setShortcutVisibleInContextMenu(true);
+  save_ = MakeAction(QStringLiteral("Save worked sight\u2026"), "actSaveWorkedSight", {QKeySequence::Save}, this);
+  print_ = MakeAction(QStringLiteral("Print worked sight\u2026"), "actPrintWorkedSight", {QKeySequence::Print}, this);
+  for (QAction* action : {copy, save_, print_}) {
+    action->installEventFilter(this);
+    // Only a worked sight is kept: a notice of why none could be made is not.
+    if (action != copy) {
+      action->setEnabled(copy->isEnabled());
+      connect(copy, &QAction::enabledChanged, action, &QAction::setEnabled);
+    }
+  }
+  connect(save_, &QAction::triggered, this, &WorkedSightActions::Save);
+  connect(print_, &QAction::triggered, this, &WorkedSightActions::Print);
+  view_->addActions({save_, print_});
+  view_->installEventFilter(this);
+  // An entry box takes Ctrl+C for itself even with nothing selected.
+  for (QLineEdit* box : Window()->findChildren<QLineEdit*>()) box->installEventFilter(this);
+}
+
+QWidget* WorkedSightActions::Window() const { return view_->window(); }
+
+bool WorkedSightActions::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Shortcut:
+      if (held_()) return true;
+      break;
+    case QEvent::KeyPress:
+      if (CopiesForBox(watched, event)) return true;
+      break;
+    case QEvent::ContextMenu:
+      if (watched == view_ && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        OpenMenuAtTopLeft();
+        return true;
+      }
+      break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      if (watched == view_) view_->update();  // the focus mark
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// Ctrl+C in an entry box copies the box's selection; with none, it copies
+// the worked sight.
+bool WorkedSightActions::CopiesForBox(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr || box->hasSelectedText()) return false;
+  if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
+  QAction* copy = view_->CopyAction();
+  if (!copy->isEnabled() || held_()) return false;
+  copy->trigger();
+  return true;
+}
+
+// A menu opened by key has no pointer to open at: it opens at the output
+// area's top-left corner, over the worked sight it acts on.
+void WorkedSightActions::OpenMenuAtTopLeft() {
+  QMenu::exec(view_->actions(), view_->mapToGlobal(QPoint(0, 0)), nullptr, view_);
+}
+
+QString WorkedSightActions::SuggestedFile() const {
+  return QDir(folder_.isEmpty() ? StartFolder() : folder_).filePath(WorkedSightFileName(work_.Gmt));
+}
+
+void WorkedSightActions::Save() {
+  if (!view_->ShowsWorkedSight()) return;
+  // The lines as they stand when asked, exactly as Copy gives them.
+  QByteArray bytes = view_->ShownText().toUtf8();
+  QString file = dialogs_.SaveFileName(Window(), SuggestedFile());
+  if (file.isEmpty()) return;
+  folder_ = QFileInfo(file).absolutePath();
+  FileWrite write = WriteWholeFile(file, bytes);
+  if (!write.written) dialogs_.SaveFailed(Window(), file, write.reason);
+}
+
+void WorkedSightActions::Print() {
+  if (!view_->ShowsWorkedSight()) return;
+  QString text = view_->ShownText();
+  QPrinter printer(QPrinter::HighResolution);
+  // Room for a printer's unprintable edge, and still most lines at 10 points
+  // across an A4 or a Letter page.
+  printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  printer.setDocName(QFileInfo(WorkedSightFileName(work_.Gmt)).completeBaseName());
+  if (!dialogs_.SetUpPrinter(Window(), printer)) return;
+  QString heading = PrintedHeading(QDateTime::currentDateTime());
+  if (!PrintWorkedSight(printer, heading, text, surface_.FontName())) {
+    dialogs_.PrintFailed(Window(), printer.outputFileName().isEmpty() ? printer.printerName()
+                                                                      : printer.outputFileName());
+  }
+}
