@@ -81,6 +81,7 @@ Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
   setGeometry(Px(kForm8Left), Px(kForm8Top), Px(kForm8ClientWidth), Px(kForm8ClientHeight));
   setFixedSize(Px(kForm8ClientWidth), Px(kForm8ClientHeight));
 
+  window_style_ = std::make_unique<WindowStyle>();
   Build();
   BuildTabStops();
   Load();
@@ -96,7 +97,7 @@ Form8::~Form8() {
   // The controls outlive this destructor's members: they give the window's
   // own styles back first.
   for (auto& [name, control] : controls_) {
-    if (control->style() == caption_style_.get()) control->setStyle(nullptr);
+    if (control->style() == window_style_.get()) control->setStyle(nullptr);
   }
 }
 
@@ -172,8 +173,7 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
     case ControlKind::Button: {
       auto* button = new QPushButton(Qt8(row.caption), container);
       button->setAutoDefault(false);  // Enter and Escape run no command
-      if (caption_style_ == nullptr) caption_style_ = std::make_unique<CaptionPictureStyle>();
-      button->setStyle(caption_style_.get());
+      button->setStyle(window_style_.get());
       return button;
     }
     case ControlKind::Line:
@@ -187,7 +187,7 @@ void Form8::MatchOptionFrames() {
   for (const ControlSpec& row : Form8Controls()) {
     if (row.kind == ControlKind::Option) frames[row.container].push_back(ControlAs<QRadioButton>(row.name));
   }
-  for (const auto& [frame, options] : frames) MatchOptionButtons(options);
+  for (const auto& [frame, options] : frames) MatchOptionButtons(options, *window_style_);
 }
 
 void Form8::BuildTabStops() {
