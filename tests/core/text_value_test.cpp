@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/properties/checks/plain_reading.h"
+
 #include <ostream>
 
 #include <cmath>
@@ -89,38 +91,8 @@ TEST(TextValueTest, LongDigitStringsReadAsTheNearestDouble) {
 
 namespace {
 
-// The rule read plainly: blanks dropped, a sign, digits with at most one
-// point up to the first other character, and strtod (in the "C" locale) for
-// the nearest double. Typed entries are read by a one-pass path up to 15
-// digits and by another beyond; both must agree with it.
-double PlainReading(const std::string& text) {
-  std::string kept;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n') kept.push_back(c);
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < kept.size() && (kept[i] == '+' || kept[i] == '-')) negative = kept[i++] == '-';
-  std::string number;
-  bool point = false;
-  bool digit = false;
-  for (; i < kept.size(); ++i) {
-    char c = kept[i];
-    if (c >= '0' && c <= '9') {
-      number.push_back(c);
-      digit = true;
-    } else if (c == '.' && !point) {
-      number.push_back(c);
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (!digit) return 0.0;
-  double value = std::strtod(number.c_str(), nullptr);
-  if (value == 0.0) return 0.0;
-  return negative ? -value : value;
-}
-
+// Typed entries are read by a one-pass path up to 15 digits and by another
+// beyond; both must agree with the plain reading of the rule.
 TEST(TextValueTest, AgreesWithThePlainReadingOfRandomTexts) {
   std::mt19937_64 random(1841);
   // Digits weigh most, so that texts of 14 to 17 digits, on both sides of
