@@ -16,6 +16,7 @@ packages=(
   poppler-utils
   time
   python3 python3-pycryptodome iproute2
+  debhelper lintian devscripts fakeroot librsvg2-bin groff man-db
 )
 
 missing=()

@@ -320,6 +320,9 @@ SightInputs Form8::Snapshot() const {
 }
 
 void Form8::Calculate() {
+  // An access key lets its click go a moment after the key; a box that came
+  // to hold the focus in that moment is still being corrected.
+  if (Held()) return;
   // Seconds count only in the DMS format.
   if (!Selected("optHsDMS")) {
     ControlAs<QLineEdit>("txtHsSec")->setText(QString());

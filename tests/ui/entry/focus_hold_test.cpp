@@ -82,3 +82,22 @@ INSTANTIATE_TEST_SUITE_P(Attempts, FocusHoldTest, testing::ValuesIn(kAttempts),
                          [](const testing::TestParamInfo<LeaveAttempt>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+using HeldBeforeTheClickTest = Form8Fixture;
+
+// Alt+C presses "Calculate" at once and lets its click go a moment later; a
+// box that holds the focus by then is not worked from.
+TEST_F(HeldBeforeTheClickTest, AnAccessKeyClickThatArrivesWhileABoxHoldsTheFocusWorksNoSight) {
+  Button("cmdMarovel")->animateClick();
+  Box("txtTime")->setFocus(Qt::MouseFocusReason);
+  Type("12");  // a time half typed holds the focus
+  Tab();
+  ASSERT_EQ(Focused(), "txtTime");
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !Button("cmdMarovel")->isDown(); }));
+  QApplication::processEvents();
+  EXPECT_TRUE(Printed().empty());
+}
+
+}  // namespace
