@@ -1,16 +1,34 @@
 // Opening the main window until it has first painted, against a bare window
-// of the same size, and one Calculate click until the worked sight is
-// painted. Runs on the offscreen platform unless another is chosen.
+// of the same size and a plain window of the same fifty-odd controls without
+// any of the main window's own work; one Calculate click until the worked
+// sight is painted, and the paint of the worked sight alone. Runs on the
+// offscreen platform unless another is chosen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QWindow>
-#include <memory>
+#include <unistd.h>
 
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "ui/help/form1.h"
+#include "ui/output/worked_sight_view.h"
+#include "ui/window/control_table.h"
 #include "ui/window/form8.h"
+#include "ui/window/twips.h"
+#include "ui/window/window_fonts.h"
 #include "ui/window/window_feedback.h"
 
 namespace {
@@ -33,6 +51,11 @@ class PaintCounter : public QObject {
   }
 };
 
+// A program starts with the style's pixmaps of bevels, frames and arrows
+// still to be drawn; each window here starts so, not with those an earlier
+// window of the loop left in the cache.
+void ColdStart() { QPixmapCache::clear(); }
+
 void ShowUntilPainted(QWidget& window) {
   PaintCounter counter;
   window.installEventFilter(&counter);
@@ -49,6 +72,7 @@ void BM_Form8FirstPaint(benchmark::State& state) {
     state.PauseTiming();
     form.reset();
     QCoreApplication::processEvents();
+    ColdStart();
     state.ResumeTiming();
   }
 }
@@ -64,33 +88,178 @@ void BM_BareWindowFirstPaint(benchmark::State& state) {
     state.PauseTiming();
     bare.reset();
     QCoreApplication::processEvents();
+    ColdStart();
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_BareWindowFirstPaint)->Unit(benchmark::kMicrosecond);
 
-void BM_CalculateClickToRepaint(benchmark::State& state) {
+// The anchor: the controls of the main window's table as plain widgets of
+// their kinds, at their places, with their captions and lists, in the
+// window's font, and nothing else (no rules, no accessibility, no wiring).
+std::unique_ptr<QWidget> PlainControlsWindow(QSize size, const QFont& font) {
+  auto window = std::make_unique<QWidget>();
+  window->setFixedSize(size);
+  window->setFont(font);
+  std::map<std::string_view, QWidget*> containers;
+  auto px = [](int twips) { return TwipsToPixels(twips, 96); };
+  for (const ControlSpec& row : Form8Controls()) {
+    QWidget* container = row.container.empty() ? window.get() : containers.at(row.container);
+    QString caption = QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
+    QWidget* made = nullptr;
+    switch (row.kind) {
+      case ControlKind::Label: made = new QLabel(caption, container); break;
+      case ControlKind::TextBox: made = new QLineEdit(container); break;
+      case ControlKind::DropDown: {
+        auto* list = new QComboBox(container);
+        for (std::string_view item : row.items) list->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+        made = list;
+        break;
+      }
+      case ControlKind::Frame: made = new QWidget(container); break;
+      case ControlKind::CaptionedFrame: made = new QGroupBox(caption, container); break;
+      case ControlKind::Option: made = new QRadioButton(caption, container); break;
+      case ControlKind::CheckBox: made = new QCheckBox(caption, container); break;
+      case ControlKind::Button: made = new QPushButton(caption, container); break;
+      case ControlKind::Line: continue;
+    }
+    made->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
+    if (row.hidden) made->hide();
+    containers[row.name] = made;
+  }
+  return window;
+}
+
+void BM_PlainControlsWindowFirstPaint(benchmark::State& state) {
+  Silent silent;
+  QSize size = Form8(&silent).size();
+  const QFont font = WindowFont();
+  for (auto _ : state) {
+    auto window = PlainControlsWindow(size, font);
+    ShowUntilPainted(*window);
+    state.PauseTiming();
+    window.reset();
+    QCoreApplication::processEvents();
+    ColdStart();
+    state.ResumeTiming();
+  }
+  state.counters["controls"] = static_cast<double>(Form8Controls().size());
+}
+BENCHMARK(BM_PlainControlsWindowFirstPaint)->Unit(benchmark::kMicrosecond);
+
+using Entries = std::initializer_list<std::pair<const char*, const char*>>;
+constexpr Entries kReferenceSight = {{"txtTime", "123000"}, {"txtDecDeg", "10"}, {"txtDecMin", "00.0"},
+                                     {"txtLDeg", "40"},     {"txtLMin", "00.0"}, {"txtHsDeg", "30"},
+                                     {"txtHsMin", "00.0"},  {"txtEqTMin", "5"},  {"txtEqTSec", "0"}};
+// Another sight, so that every figure line of the printout changes.
+constexpr Entries kOtherSight = {{"txtTime", "071512"}, {"txtDecDeg", "18"}, {"txtDecMin", "22.4"},
+                                 {"txtLDeg", "35"},     {"txtLMin", "47.9"}, {"txtHsDeg", "21"},
+                                 {"txtHsMin", "33.7"},  {"txtEqTMin", "12"}, {"txtEqTSec", "41"}};
+
+void Enter(Form8& form, Entries entries) {
+  for (auto [box, text] : entries) form.ControlAs<QLineEdit>(box)->setText(QString::fromUtf8(text));
+}
+
+// A shown window with the reference sight entered; clicks on Calculate until
+// each click has been repainted. With `alternate` every click works the other
+// of two sights, so the worked sight is laid out afresh each time; otherwise
+// the same sight is printed again, as when "Round to table values" is ticked
+// twice or Calculate pressed again.
+void ClickCalculate(benchmark::State& state, bool alternate) {
   Silent silent;
   Form8 form(&silent);
   ShowUntilPainted(form);
   form.activateWindow();
-  for (auto [box, text] : {std::pair{"txtTime", "123000"}, {"txtDecDeg", "10"}, {"txtDecMin", "00.0"},
-                           {"txtLDeg", "40"}, {"txtLMin", "00.0"}, {"txtHsDeg", "30"}, {"txtHsMin", "00.0"},
-                           {"txtEqTMin", "5"}, {"txtEqTSec", "0"}}) {
-    form.ControlAs<QLineEdit>(box)->setText(QString::fromUtf8(text));
-  }
+  Enter(form, kReferenceSight);
   QWidget* calculate = form.Control("cmdMarovel");
   QPoint at = calculate->mapTo(&form, calculate->rect().center());
+  // The click is over when the worked sight has been painted (the button's
+  // own repaints, on press and release, come before it).
+  auto* view = form.findChild<WorkedSightView*>(QStringLiteral("outputArea"));
   PaintCounter counter;
-  form.installEventFilter(&counter);
+  view->installEventFilter(&counter);
+  bool other = false;
   for (auto _ : state) {
+    if (alternate) {
+      state.PauseTiming();
+      other = !other;
+      Enter(form, other ? kOtherSight : kReferenceSight);
+      // The boxes just typed into are repainted here, not in the click.
+      form.repaint();
+      QCoreApplication::processEvents();
+      state.ResumeTiming();
+    }
     int before = counter.paints;
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     while (counter.paints == before) QCoreApplication::processEvents();
   }
-  form.removeEventFilter(&counter);
+  view->removeEventFilter(&counter);
 }
+
+void BM_CalculateClickToRepaint(benchmark::State& state) { ClickCalculate(state, false); }
 BENCHMARK(BM_CalculateClickToRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_CalculateClickToRepaintNewSight(benchmark::State& state) { ClickCalculate(state, true); }
+BENCHMARK(BM_CalculateClickToRepaintNewSight)->Unit(benchmark::kMicrosecond);
+
+// The worked sight's own paint, as when the window is uncovered: the view
+// repainted in place, with the window's background under it.
+void BM_WorkedSightPaint(benchmark::State& state) {
+  Silent silent;
+  Form8 form(&silent);
+  ShowUntilPainted(form);
+  Enter(form, kReferenceSight);
+  form.Calculate();
+  QCoreApplication::processEvents();
+  auto* view = form.findChild<WorkedSightView*>(QStringLiteral("outputArea"));
+  for (auto _ : state) view->repaint();
+}
+BENCHMARK(BM_WorkedSightPaint)->Unit(benchmark::kMicrosecond);
+
+// Resident memory after 10,000 calculations and 10,000 help windows opened
+// from "?" and closed, against what it was after a warm-up of both: it
+// should stay flat (the counters give the growth in KiB).
+long ResidentKib() {
+  long pages_total = 0, pages_resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages_total, &pages_resident) != 2) pages_resident = 0;
+    std::fclose(statm);
+  }
+  return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void BM_ResidentGrowth(benchmark::State& state) {
+  Silent silent;
+  Form8 form(&silent);
+  ShowUntilPainted(form);
+  Enter(form, kReferenceSight);
+  auto* help_button = qobject_cast<QPushButton*>(form.Control("cmdHelp"));
+  auto open_and_close_help = [&] {
+    help_button->click();
+    QCoreApplication::processEvents();
+    form.HelpWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  bool other = false;
+  auto calculate = [&] {
+    other = !other;
+    Enter(form, other ? kOtherSight : kReferenceSight);
+    form.Calculate();
+    QCoreApplication::processEvents();
+  };
+  for (int i = 0; i < 1000; ++i) calculate();
+  for (int i = 0; i < 200; ++i) open_and_close_help();
+  long before = ResidentKib();
+  for (auto _ : state) {
+    for (int i = 0; i < 10000; ++i) calculate();
+    long after_calculations = ResidentKib();
+    for (int i = 0; i < 10000; ++i) open_and_close_help();
+    long after_help = ResidentKib();
+    state.counters["calc_growth_kib"] = static_cast<double>(after_calculations - before);
+    state.counters["help_growth_kib"] = static_cast<double>(after_help - after_calculations);
+  }
+}
+BENCHMARK(BM_ResidentGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

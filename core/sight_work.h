@@ -20,6 +20,11 @@ struct SightWork {
   double DecAbs = 0;
   double Dec = 0;  // negative when south
   double Lat = 0;  // five decimals, negative when south
+  // The latitude as the worked form shows it, from the typed entries: the
+  // degrees, and the minutes as typed, or whole with 60 carried into the
+  // degrees when table values are used.
+  double LatDeg = 0;
+  double LatMin = 0;
 
   // Log-trig hour-angle reduction
   double PolarDist = 0;  // rebuilt from its display minutes
@@ -46,6 +51,8 @@ struct SightWork {
   float ApparentM = 0;
   float ApparentS = 0;
   double EqT = 0;  // hours, signed
+  double EqtMin = 0;  // the equation of time's entries as typed, minutes
+  double EqtSec = 0;  // and seconds, unsigned
   double Lmt = 0;  // 24-hour clock once finished
   std::int16_t LmtH = 0;  // 12-hour clock (24-hour after an afternoon printout)
   std::int16_t LmtM = 0;

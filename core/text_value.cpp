@@ -80,29 +80,46 @@ double ReadLongNumber(const std::string& digits) {
   return value;
 }
 
-}  // namespace
-
-// A box's own text: digits with at most one point and nothing else, which
-// reads as it stands, without the scan's copy.
-bool IsPlainNumber(std::string_view text) {
-  bool point = false;
-  bool digit = false;
+// The common entry, up to 15 digits, read in one pass with nothing copied;
+// false when the text holds more digits (then read as above).
+bool ReadTypedNumber(std::string_view text, double& value) {
+  static constexpr double kPowersOfTen[] = {1,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  bool negative = false;
+  bool sign_allowed = true;
+  bool point_seen = false;
+  int digits = 0;
+  int places = 0;
+  std::uint64_t mantissa = 0;
   for (char c : text) {
-    if (c == '.') {
-      if (point) return false;
-      point = true;
-    } else if (IsDigit(c)) {
-      digit = true;
+    if (IsBlank(c)) continue;
+    if (sign_allowed && (c == '-' || c == '+')) {
+      negative = (c == '-');
+      sign_allowed = false;
+      continue;
+    }
+    sign_allowed = false;
+    if (IsDigit(c)) {
+      if (++digits > 15) return false;
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      places += point_seen ? 1 : 0;
+    } else if (c == '.' && !point_seen) {
+      point_seen = true;
     } else {
-      return false;
+      break;
     }
   }
-  return digit;
+  value = static_cast<double>(mantissa) / kPowersOfTen[places];
+  // Never a negative zero.
+  if (negative && value != 0.0) value = -value;
+  return true;
 }
 
+}  // namespace
+
 double TextValue(std::string_view text) {
-  double plain = 0.0;
-  if (IsPlainNumber(text) && ReadShortNumber(text, plain)) return plain;
+  double typed = 0.0;
+  if (ReadTypedNumber(text, typed)) return typed;
   NumberText number = ScanNumber(text);
   if (number.digits.find_first_not_of('.') == std::string::npos) return 0.0;  // no digit at all
   double value = 0.0;

@@ -44,7 +44,9 @@ ReductionFault TimeAndLongitude(const SightInputs& in, SightWork& w) {
   }
 
   // The equation of time turns apparent into mean time.
-  w.EqT = TextValue(in.EqtMinText) / 60 + TextValue(in.EqtSecText) / 3600;
+  w.EqtMin = TextValue(in.EqtMinText);
+  w.EqtSec = TextValue(in.EqtSecText);
+  w.EqT = w.EqtMin / 60 + w.EqtSec / 3600;
   if (in.SunAhead) w.EqT = -w.EqT;
 
   // Mean time from the apparent time as the form shows it, whole seconds.

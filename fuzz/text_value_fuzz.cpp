@@ -16,37 +16,9 @@
 #include <vector>
 
 #include "core/text_value.h"
+#include "tests/properties/checks/plain_reading.h"
 
 namespace {
-
-double PlainReading(std::string_view text) {
-  std::string kept;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n') kept.push_back(c);
-
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < kept.size() && (kept[i] == '+' || kept[i] == '-')) negative = kept[i++] == '-';
-  std::string number;
-  bool point = false;
-  bool digit = false;
-  for (; i < kept.size(); ++i) {
-    char c = kept[i];
-    if (c >= '0' && c <= '9') {
-      number.push_back(c);
-      digit = true;
-    } else if (c == '.' && !point) {
-      number.push_back(c);
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (!digit) return 0.0;
-  double value = std::strtod(number.c_str(), nullptr);
-  if (value == 0.0) return 0.0;
-  return negative ? -value : value;
-}
 
 std::vector<std::size_t> CharacterStarts(std::string_view text) {
   std::vector<std::size_t> starts;

@@ -37,6 +37,16 @@ class PrintSurface {
   void PrintStatement(std::span<const PrintItem> items, Ending ending);
   void PrintStatement(std::initializer_list<PrintItem> items, Ending ending);
 
+  // The three moves of a statement, for a printout that has already taken
+  // its statements apart: `text` of `columns` characters, a tab to a
+  // column, and a line end.
+  void Append(std::string_view text, int columns) {
+    Current().append(text);
+    column_ += columns;
+  }
+  void TabTo(int column);
+  void EndLine() { EndCurrentLine(); }
+
   // Every ended line, then the current line if it holds any character.
   std::vector<std::string> Lines() const;
 
@@ -47,7 +57,6 @@ class PrintSurface {
  private:
   void Append(std::string_view text);
   void EndCurrentLine();
-  void TabTo(int column);
   std::string& Current() { return lines_[used_ - 1]; }
 
   // Lines keep their buffers across Clear, so a reprint allocates nothing.

@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/text_value.h"
@@ -10,34 +14,26 @@
 
 namespace {
 
-struct Source {
-  SightWork& w;
-  const SightInputs& in;
+// A figure of the record: which field, in the width it is stored in, which
+// decides its digits.
+struct Field {
+  StoredWidth width = StoredWidth::Double;
+  std::int16_t SightWork::*int16 = nullptr;
+  float SightWork::*single = nullptr;
+  double SightWork::*real = nullptr;
 };
+Field Of(std::int16_t SightWork::*field) { return {.width = StoredWidth::Int16, .int16 = field}; }
+Field Of(float SightWork::*field) { return {.width = StoredWidth::Single, .single = field}; }
+Field Of(double SightWork::*field) { return {.width = StoredWidth::Double, .real = field}; }
 
-// A figure with the width it is stored in, which decides its digits.
-struct Figure {
-  enum Width { Int16, Single, Double } width;
-  double value;
-};
-Figure Int16(std::int16_t v) { return {Figure::Int16, static_cast<double>(v)}; }
-Figure Single(float v) { return {Figure::Single, static_cast<double>(v)}; }
-Figure Double(double v) { return {Figure::Double, v}; }
-
-std::string FigureText(Figure f, std::string_view pattern) {
-  switch (f.width) {
-    case Figure::Int16:
-      return FormatPattern(static_cast<std::int16_t>(f.value), pattern);
-    case Figure::Single:
-      return FormatPattern(static_cast<float>(f.value), pattern);
-    case Figure::Double:
-      break;
+double ValueOf(const Field& field, const SightWork& w) {
+  switch (field.width) {
+    case StoredWidth::Int16: return w.*field.int16;
+    case StoredWidth::Single: return static_cast<double>(w.*field.single);
+    case StoredWidth::Double: break;
   }
-  return FormatPattern(f.value, pattern);
+  return w.*field.real;
 }
-
-using FigureOf = Figure (*)(const Source&);
-using TextOf = std::string (*)(const Source&);
 
 enum class When { Always, Off, On, Morning, Afternoon, SunBehind, SunAhead };
 
@@ -54,27 +50,42 @@ bool Holds(When when, const SightInputs& in) {
   return false;
 }
 
-enum class Piece { Text, Tab, LogTab, Under, Plain, Computed, AddTwelveToLmtH };
+// What one item of a statement prints.
+enum class Piece {
+  Text,             // a fixed text
+  Tab,              // a tab to a column
+  LogTab,           // a tab to column 33 for a log of 10 or more, else 34
+  Under,            // a field under a digit pattern
+  MagnitudeUnder,   // the field's magnitude under a digit pattern
+  Plain,            // a field as a plain number
+  HoDegrees,        // the whole degrees of Ho, signed by Ho itself
+  LongitudeName,    // "W", or "E" for a negative longitude
+  AddTwelveToLmtH,  // the afternoon's 24-hour hours
+};
 
 struct LayoutItem {
   Piece piece;
   std::string_view text = {};
   int column = 0;
-  FigureOf figure = nullptr;
+  Field field = {};
   std::string_view pattern = {};
-  TextOf computed = nullptr;
 };
 
 LayoutItem Text(std::string_view text) { return {.piece = Piece::Text, .text = text}; }
 LayoutItem Tab(int column) { return {.piece = Piece::Tab, .column = column}; }
 // Logs of 10 or more have one more whole digit; starting them a column
 // earlier keeps every point of the log column in one column.
-LayoutItem LogTab(FigureOf log) { return {.piece = Piece::LogTab, .figure = log}; }
-LayoutItem Under(FigureOf figure, std::string_view pattern) {
-  return {.piece = Piece::Under, .figure = figure, .pattern = pattern};
+LayoutItem LogTab(double SightWork::*log) { return {.piece = Piece::LogTab, .field = Of(log)}; }
+template <class T>
+LayoutItem Under(T SightWork::*field, std::string_view pattern) {
+  return {.piece = Piece::Under, .field = Of(field), .pattern = pattern};
 }
-LayoutItem Plain(FigureOf figure) { return {.piece = Piece::Plain, .figure = figure}; }
-LayoutItem Computed(TextOf text) { return {.piece = Piece::Computed, .computed = text}; }
+LayoutItem MagnitudeUnder(std::int16_t SightWork::*field, std::string_view pattern) {
+  return {.piece = Piece::MagnitudeUnder, .field = Of(field), .pattern = pattern};
+}
+LayoutItem Plain(double SightWork::*field) { return {.piece = Piece::Plain, .field = Of(field)}; }
+LayoutItem HoDegrees() { return {.piece = Piece::HoDegrees, .pattern = "00"}; }
+LayoutItem LongitudeName() { return {.piece = Piece::LongitudeName}; }
 LayoutItem AddTwelveToLmtH() { return {.piece = Piece::AddTwelveToLmtH}; }
 const LayoutItem kDegreeSign = Text("°");
 
@@ -85,90 +96,230 @@ struct LayoutStep {
   Ending ending;
 };
 
-// Ho below the horizon keeps its sign even when its whole degrees are 0.
-std::string ObservedAltitudeDegrees(const Source& s) {
-  bool below = s.w.HoMinutes < 0 && (s.w.HoDeg != 0 || s.w.HoMin != 0);
-  std::int16_t degrees = static_cast<std::int16_t>(std::abs(s.w.HoDeg));
-  std::string text;
-  if (below) text.push_back('-');
-  text += FormatPattern(degrees, "00");
-  return text;
-}
-
-// The latitude line shows the typed entries; with table values the minutes
-// are whole, and 60 of them carry into the degrees.
-bool LatitudeMinutesCarry(const Source& s) {
-  return s.in.RoundToTable && std::floor(TextValue(s.in.LatMinText) + 0.5) == 60.0;
-}
-Figure LatitudeDegrees(const Source& s) {
-  return Double(TextValue(s.in.LatDegText) + (LatitudeMinutesCarry(s) ? 1 : 0));
-}
-Figure WholeLatitudeMinutes(const Source& s) {
-  return Double(LatitudeMinutesCarry(s) ? 0.0 : std::floor(TextValue(s.in.LatMinText) + 0.5));
-}
-
-std::string LongitudeName(const Source& s) { return s.w.Lon >= 0 ? "W" : "E"; }
-
 // The worked sight, statement by statement, in the order of a hand reduction.
 const std::vector<LayoutStep>& WorkedSightLayout() {
-  using S = const Source&;
+  using W = SightWork;
   static const std::vector<LayoutStep> layout = {
       {1, When::Always, {Tab(12), Text("LONGITUDE BY TIME SIGHT OF THE LOWER LIMB OF THE SUN USING LOG-TRIG TABLE")}, EndLine},
       {2, When::Always, {Tab(32), Text("Table Value")}, EndLine},
-      {3, When::Always, {Text("Ho (hs + IC + 12') = "), Computed(ObservedAltitudeDegrees), kDegreeSign}, StayOnLine},
-      {4, When::Off, {Under([](S s) { return Double(s.w.HoMin); }, "00.0"), Text("'")}, EndLine},
-      {5, When::On, {Under([](S s) { return Double(s.w.HoMin); }, "00"), Text("'")}, EndLine},
-      {6, When::Always, {Text("Latitude = "), Under(LatitudeDegrees, "00"), kDegreeSign}, StayOnLine},
-      {7, When::Off, {Under([](S s) { return Double(TextValue(s.in.LatMinText)); }, "00.0"), Text("' -> ")}, StayOnLine},
-      {8, When::On, {Under(WholeLatitudeMinutes, "00"), Text("' -> ")}, StayOnLine},
-      {9, When::Always, {LogTab([](S s) { return Double(s.w.LogSecL); }), Under([](S s) { return Double(s.w.LogSecL); }, "0.00000")}, EndLine},
-      {10, When::Always, {Text("Polar distance = "), Under([](S s) { return Int16(s.w.PDeg); }, "00"), kDegreeSign}, StayOnLine},
-      {11, When::Off, {Under([](S s) { return Double(s.w.PMin); }, "00.0"), Text("' -> ")}, StayOnLine},
-      {12, When::On, {Under([](S s) { return Double(s.w.PMin); }, "00"), Text("' -> ")}, StayOnLine},
-      {13, When::Always, {LogTab([](S s) { return Double(s.w.LogCscP); }), Under([](S s) { return Double(s.w.LogCscP); }, "0.00000")}, EndLine},
-      {14, When::Always, {Text("Half sum = "), Under([](S s) { return Int16(s.w.SDeg); }, "00"), kDegreeSign}, StayOnLine},
-      {15, When::Off, {Under([](S s) { return Double(s.w.SMin); }, "00.0"), Text("' ->        ")}, StayOnLine},
-      {16, When::On, {Under([](S s) { return Double(s.w.SMin); }, "00"), Text("' ->          ")}, StayOnLine},
-      {17, When::Always, {LogTab([](S s) { return Double(s.w.LogCosS); }), Under([](S s) { return Double(s.w.LogCosS); }, "0.00000")}, EndLine},
-      {18, When::Always, {Text("Remainder = "), Under([](S s) { return Int16(s.w.RDeg); }, "00"), kDegreeSign}, StayOnLine},
-      {19, When::Off, {Under([](S s) { return Double(s.w.RMin); }, "00.0"), Text("' ->       ")}, StayOnLine},
-      {20, When::On, {Under([](S s) { return Double(s.w.RMin); }, "00"), Text("' ->         ")}, StayOnLine},
-      {21, When::Always, {LogTab([](S s) { return Double(s.w.LogSinR); }), Under([](S s) { return Double(s.w.LogSinR); }, "0.00000")}, EndLine},
+      {3, When::Always, {Text("Ho (hs + IC + 12') = "), HoDegrees(), kDegreeSign}, StayOnLine},
+      {4, When::Off, {Under(&W::HoMin, "00.0"), Text("'")}, EndLine},
+      {5, When::On, {Under(&W::HoMin, "00"), Text("'")}, EndLine},
+      // The latitude line shows the typed entries, not the latitude worked with.
+      {6, When::Always, {Text("Latitude = "), Under(&W::LatDeg, "00"), kDegreeSign}, StayOnLine},
+      {7, When::Off, {Under(&W::LatMin, "00.0"), Text("' -> ")}, StayOnLine},
+      {8, When::On, {Under(&W::LatMin, "00"), Text("' -> ")}, StayOnLine},
+      {9, When::Always, {LogTab(&W::LogSecL), Under(&W::LogSecL, "0.00000")}, EndLine},
+      {10, When::Always, {Text("Polar distance = "), Under(&W::PDeg, "00"), kDegreeSign}, StayOnLine},
+      {11, When::Off, {Under(&W::PMin, "00.0"), Text("' -> ")}, StayOnLine},
+      {12, When::On, {Under(&W::PMin, "00"), Text("' -> ")}, StayOnLine},
+      {13, When::Always, {LogTab(&W::LogCscP), Under(&W::LogCscP, "0.00000")}, EndLine},
+      {14, When::Always, {Text("Half sum = "), Under(&W::SDeg, "00"), kDegreeSign}, StayOnLine},
+      {15, When::Off, {Under(&W::SMin, "00.0"), Text("' ->        ")}, StayOnLine},
+      {16, When::On, {Under(&W::SMin, "00"), Text("' ->          ")}, StayOnLine},
+      {17, When::Always, {LogTab(&W::LogCosS), Under(&W::LogCosS, "0.00000")}, EndLine},
+      {18, When::Always, {Text("Remainder = "), Under(&W::RDeg, "00"), kDegreeSign}, StayOnLine},
+      {19, When::Off, {Under(&W::RMin, "00.0"), Text("' ->       ")}, StayOnLine},
+      {20, When::On, {Under(&W::RMin, "00"), Text("' ->         ")}, StayOnLine},
+      {21, When::Always, {LogTab(&W::LogSinR), Under(&W::LogSinR, "0.00000")}, EndLine},
       {22, When::Always, {Text("Sum of logs (table values) = ")}, StayOnLine},
-      {23, When::Always, {LogTab([](S s) { return Double(s.w.SumLogs); }), Under([](S s) { return Double(s.w.SumLogs); }, "0.00000")}, EndLine},
+      {23, When::Always, {LogTab(&W::SumLogs), Under(&W::SumLogs, "0.00000")}, EndLine},
       {24, When::Always, {Text("hT (sum of logs/2; drop tens) = ")}, StayOnLine},
-      {25, When::Always, {Tab(33), Plain([](S s) { return Double(s.w.HT); }), Text(" ->"), Tab(47), Text("Time = "),
-                          Under([](S s) { return Int16(s.w.ApparentH); }, "00"), Text(":"),
-                          Under([](S s) { return Single(s.w.ApparentM); }, "00"), Text(":"),
-                          Under([](S s) { return Single(s.w.ApparentS); }, "00")}, StayOnLine},
+      {25, When::Always, {Tab(33), Plain(&W::HT), Text(" ->"), Tab(47), Text("Time = "), Under(&W::ApparentH, "00"),
+                          Text(":"), Under(&W::ApparentM, "00"), Text(":"), Under(&W::ApparentS, "00")}, StayOnLine},
       {26, When::Morning, {Text(" A.M.")}, StayOnLine},
       {27, When::Afternoon, {Text(" P.M.")}, StayOnLine},
-      {28, When::On, {Text("(from table value "), Under([](S s) { return Double(s.w.TableLog); }, "0.00000"), Text(")")}, EndLine},
+      {28, When::On, {Text("(from table value "), Under(&W::TableLog, "0.00000"), Text(")")}, EndLine},
       {29, When::Always, {Tab(48), Text("EqT = ")}, StayOnLine},
       {30, When::Always, {Tab(56)}, StayOnLine},
       {31, When::SunBehind, {Text("+")}, StayOnLine},
       {32, When::SunAhead, {Text("-")}, StayOnLine},
-      {33, When::Always, {Under([](S s) { return Double(TextValue(s.in.EqtMinText)); }, "00"), Text(":"),
-                          Under([](S s) { return Double(TextValue(s.in.EqtSecText)); }, "00")}, EndLine},
-      {34, When::Always, {Tab(48), Text("LMT = "), Under([](S s) { return Int16(s.w.LmtH); }, "00"), Text(":"),
-                          Under([](S s) { return Int16(s.w.LmtM); }, "00"), Text(":"),
-                          Under([](S s) { return Single(s.w.LmtS); }, "00")}, StayOnLine},
+      {33, When::Always, {Under(&W::EqtMin, "00"), Text(":"), Under(&W::EqtSec, "00")}, EndLine},
+      {34, When::Always, {Tab(48), Text("LMT = "), Under(&W::LmtH, "00"), Text(":"), Under(&W::LmtM, "00"), Text(":"),
+                          Under(&W::LmtS, "00")}, StayOnLine},
       {35, When::Morning, {Text(" A.M. = ")}, StayOnLine},
       {36, When::Afternoon, {AddTwelveToLmtH(), Text(" P.M. = ")}, StayOnLine},
-      {37, When::Always, {Under([](S s) { return Int16(s.w.LmtH); }, "00"), Text(":"),
-                          Under([](S s) { return Int16(s.w.LmtM); }, "00"), Text(":"),
-                          Under([](S s) { return Single(s.w.LmtS); }, "00")}, EndLine},
-      {38, When::Always, {Text("Longitude as time = GMT - LMT = "), Under([](S s) { return Int16(s.w.LonTH); }, "00"), Text(":"),
-                          Under([](S s) { return Single(s.w.LonTM); }, "00"), Text(":"),
-                          Under([](S s) { return Single(s.w.LonTS); }, "00"), Text(" = "),
-                          Plain([](S s) { return Double(s.w.LonTime); }), Text("hours")}, EndLine},
-      {39, When::Always, {Text("Longitude = "),
-                          Under([](S s) { return Int16(static_cast<std::int16_t>(std::abs(s.w.LonDeg))); }, "000"),
-                          kDegreeSign, Under([](S s) { return Single(s.w.LonMin); }, "00.0"), Text("'")}, StayOnLine},
-      {40, When::Always, {Computed(LongitudeName)}, EndLine},
+      {37, When::Always, {Under(&W::LmtH, "00"), Text(":"), Under(&W::LmtM, "00"), Text(":"), Under(&W::LmtS, "00")},
+       EndLine},
+      {38, When::Always, {Text("Longitude as time = GMT - LMT = "), Under(&W::LonTH, "00"), Text(":"),
+                          Under(&W::LonTM, "00"), Text(":"), Under(&W::LonTS, "00"), Text(" = "), Plain(&W::LonTime),
+                          Text("hours")}, EndLine},
+      {39, When::Always, {Text("Longitude = "), MagnitudeUnder(&W::LonDeg, "000"), kDegreeSign,
+                          Under(&W::LonMin, "00.0"), Text("'")}, StayOnLine},
+      {40, When::Always, {LongitudeName()}, EndLine},
   };
   return layout;
 }
+
+// The layout taken apart once for each setting of the five flags it reads:
+// the statements whose condition holds, in order, as a list of moves on the
+// surface. Fixed texts next to each other become one text, and so does a tab
+// wherever the column it starts from is known when the list is made (at a
+// line's start, or after fixed texts only). Patterns are read here, once.
+struct Move {
+  enum Kind { Text, Tab, LogTab, Figure, Plain, HoDegrees, LongitudeName, AddTwelveToLmtH, EndLine } kind;
+  std::size_t offset = 0;  // Text: its bytes in the program's texts
+  std::size_t length = 0;
+  int columns = 0;         // Text: its columns; Tab: the column
+  Field field = {};
+  bool magnitude = false;
+  DigitPattern pattern = {};
+  std::string_view pattern_text = {};
+};
+
+struct Program {
+  std::string texts;
+  std::vector<Move> moves;
+};
+
+struct ProgramBuilder {
+  Program program;
+  std::optional<int> column = 1;  // the print column, while it is known
+
+  void AddText(std::string_view text) {
+    int columns = ColumnCount(text);
+    if (!program.moves.empty() && program.moves.back().kind == Move::Text) {
+      program.moves.back().length += text.size();
+      program.moves.back().columns += columns;
+    } else {
+      program.moves.push_back({.kind = Move::Text, .offset = program.texts.size(), .length = text.size(), .columns = columns});
+    }
+    program.texts.append(text);
+    if (column) *column += columns;
+  }
+  void AddTab(int to) {
+    if (column) {
+      if (*column > to) AddLineEnd();
+      if (*column < to) AddText(std::string(static_cast<std::size_t>(to - *column), ' '));
+    } else {
+      program.moves.push_back({.kind = Move::Tab, .columns = to});
+    }
+    column = to;
+  }
+  void AddLineEnd() {
+    program.moves.push_back({.kind = Move::EndLine});
+    column = 1;
+  }
+  void Add(Move move) {
+    program.moves.push_back(move);
+    column.reset();
+  }
+};
+
+Program BuildProgram(const SightInputs& flags) {
+  ProgramBuilder b;
+  for (const LayoutStep& step : WorkedSightLayout()) {
+    if (!Holds(step.when, flags)) continue;
+    for (const LayoutItem& item : step.items) {
+      const DigitPattern pattern = ParsePattern(item.pattern);
+      switch (item.piece) {
+        case Piece::Text: b.AddText(item.text); break;
+        case Piece::Tab: b.AddTab(item.column); break;
+        case Piece::LogTab: b.Add({.kind = Move::LogTab, .field = item.field}); break;
+        case Piece::Under:
+        case Piece::MagnitudeUnder:
+          b.Add({.kind = Move::Figure,
+                 .field = item.field,
+                 .magnitude = item.piece == Piece::MagnitudeUnder,
+                 .pattern = pattern,
+                 .pattern_text = item.pattern});
+          break;
+        case Piece::Plain: b.Add({.kind = Move::Plain, .field = item.field}); break;
+        case Piece::HoDegrees: b.Add({.kind = Move::HoDegrees, .pattern = pattern, .pattern_text = item.pattern}); break;
+        case Piece::LongitudeName: b.Add({.kind = Move::LongitudeName}); break;
+        // Changes no column.
+        case Piece::AddTwelveToLmtH: b.program.moves.push_back({.kind = Move::AddTwelveToLmtH}); break;
+      }
+    }
+    if (step.ending == Ending::EndLine) b.AddLineEnd();
+  }
+  return std::move(b.program);
+}
+
+constexpr int kFlagSettings = 32;
+
+int FlagSetting(const SightInputs& in) {
+  return (in.RoundToTable ? 1 : 0) | (in.Morning ? 2 : 0) | (in.Afternoon ? 4 : 0) | (in.SunBehind ? 8 : 0) |
+         (in.SunAhead ? 16 : 0);
+}
+
+const Program& ProgramFor(const SightInputs& in) {
+  static const std::array<Program, kFlagSettings> programs = [] {
+    std::array<Program, kFlagSettings> all;
+    for (int setting = 0; setting < kFlagSettings; ++setting) {
+      SightInputs flags;
+      flags.RoundToTable = setting & 1;
+      flags.Morning = setting & 2;
+      flags.Afternoon = setting & 4;
+      flags.SunBehind = setting & 8;
+      flags.SunAhead = setting & 16;
+      all[static_cast<std::size_t>(setting)] = BuildProgram(flags);
+    }
+    return all;
+  }();
+  return programs[static_cast<std::size_t>(FlagSetting(in))];
+}
+
+// A figure too wide for its cells (no sight within the entry limits has one).
+std::string WideFigure(double value, StoredWidth width, std::string_view pattern) {
+  switch (width) {
+    case StoredWidth::Int16: return FormatPattern(static_cast<std::int16_t>(value), pattern);
+    case StoredWidth::Single: return FormatPattern(static_cast<float>(value), pattern);
+    case StoredWidth::Double: break;
+  }
+  return FormatPattern(value, pattern);
+}
+
+// The text printed since the surface last moved: fixed texts and figures are
+// written here, and given to the surface in one piece before each tab, line
+// end or text too long for the room left.
+class PendingText {
+ public:
+  explicit PendingText(PrintSurface& surface) : surface_(surface) {}
+
+  void Text(std::string_view text, int columns) {
+    if (text.size() > sizeof text_ - length_) {
+      Flush();
+      if (text.size() > sizeof text_) return surface_.Append(text, columns);
+    }
+    std::memcpy(text_ + length_, text.data(), text.size());
+    length_ += text.size();
+    columns_ += columns;
+  }
+  void Figure(double value, StoredWidth width, const Move& move) {
+    int length = WritePattern(Room(), value, width, move.pattern);
+    if (length >= 0) return Wrote(length);
+    std::string text = WideFigure(value, width, move.pattern_text);
+    Text(text, ColumnCount(text));
+  }
+  void PlainNumber(double value) {
+    int length = WritePlainNumber(Room(), value);
+    if (length >= 0) return Wrote(length);
+    std::string text = PlainNumberText(value);
+    Text(text, ColumnCount(text));
+  }
+  void Flush() {
+    if (length_ > 0) surface_.Append(std::string_view(text_, length_), columns_);
+    length_ = 0;
+    columns_ = 0;
+  }
+
+ private:
+  // Room for one figure; the figures are plain ASCII, a column each.
+  char* Room() {
+    if (sizeof text_ - length_ < static_cast<std::size_t>(kFigureCells)) Flush();
+    return text_ + length_;
+  }
+  void Wrote(int length) {
+    length_ += static_cast<std::size_t>(length);
+    columns_ += length;
+  }
+
+  PrintSurface& surface_;
+  char text_[256];
+  std::size_t length_ = 0;
+  int columns_ = 0;
+};
 
 }  // namespace
 
@@ -177,42 +328,48 @@ void DisplayMarovel(SightWork& w, const SightInputs& in, PrintSurface& surface) 
   surface.SetTop(kWorkedSightTopTwips);
   surface.SetFontName(kWorkedSightFont);
 
-  const Source source{w, in};
-  std::array<PrintItem, 16> statement;
-  std::array<std::string, 16> figures;  // the formatted texts of one statement
-  for (const LayoutStep& step : WorkedSightLayout()) {
-    if (!Holds(step.when, in)) continue;
-    std::size_t count = 0;
-    for (const LayoutItem& item : step.items) {
-      switch (item.piece) {
-        case Piece::Text:
-          statement[count++] = TextItem{item.text};
-          break;
-        case Piece::Tab:
-          statement[count++] = TabItem{item.column};
-          break;
-        case Piece::LogTab:
-          statement[count++] = TabItem{item.figure(source).value >= 10 ? 33 : 34};
-          break;
-        case Piece::Under:
-          figures[count] = FigureText(item.figure(source), item.pattern);
-          statement[count] = TextItem{figures[count]};
-          ++count;
-          break;
-        case Piece::Plain:
-          statement[count++] = NumberItem{item.figure(source).value};
-          break;
-        case Piece::Computed:
-          figures[count] = item.computed(source);
-          statement[count] = TextItem{figures[count]};
-          ++count;
-          break;
-        case Piece::AddTwelveToLmtH:
-          // The afternoon's 24-hour form; the reduction keeps this within 16 bits.
-          w.LmtH = static_cast<std::int16_t>(w.LmtH + 12);
-          break;
+  const Program& program = ProgramFor(in);
+  PendingText pending(surface);
+  for (const Move& move : program.moves) {
+    switch (move.kind) {
+      case Move::Text:
+        pending.Text(std::string_view(program.texts).substr(move.offset, move.length), move.columns);
+        break;
+      case Move::Tab:
+        pending.Flush();
+        surface.TabTo(move.columns);
+        break;
+      case Move::LogTab:
+        pending.Flush();
+        surface.TabTo(ValueOf(move.field, w) >= 10 ? 33 : 34);
+        break;
+      case Move::Figure: {
+        double value = ValueOf(move.field, w);
+        // The field is an int16 here; its magnitude is taken in int, as stored.
+        if (move.magnitude) value = static_cast<std::int16_t>(std::abs(static_cast<int>(value)));
+        pending.Figure(value, move.field.width, move);
+        break;
       }
+      case Move::Plain:
+        pending.PlainNumber(ValueOf(move.field, w));
+        break;
+      case Move::HoDegrees:
+        // Ho below the horizon keeps its sign even when its whole degrees are 0.
+        if (w.HoMinutes < 0 && (w.HoDeg != 0 || w.HoMin != 0)) pending.Text("-", 1);
+        pending.Figure(static_cast<std::int16_t>(std::abs(w.HoDeg)), StoredWidth::Int16, move);
+        break;
+      case Move::LongitudeName:
+        pending.Text(w.Lon >= 0 ? "W" : "E", 1);
+        break;
+      case Move::AddTwelveToLmtH:
+        // The reduction keeps this within 16 bits.
+        w.LmtH = static_cast<std::int16_t>(w.LmtH + 12);
+        break;
+      case Move::EndLine:
+        pending.Flush();
+        surface.EndLine();
+        break;
     }
-    surface.PrintStatement(std::span<const PrintItem>(statement.data(), count), step.ending);
   }
+  pending.Flush();
 }

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/properties/checks/plain_reading.h"
+
 #include <ostream>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 
 namespace {
@@ -80,6 +85,31 @@ TEST(TextValueTest, LongDigitStringsReadAsTheNearestDouble) {
   EXPECT_EQ(TextValue("1234567890123456789"), 1234567890123456789.0);
   EXPECT_EQ(TextValue("0.1000000000000000055511151231257827"), 0.1);
   EXPECT_EQ(TextValue("12.34567890123456"), 12.34567890123456);
+}
+
+}  // namespace
+
+namespace {
+
+// Typed entries are read by a one-pass path up to 15 digits and by another
+// beyond; both must agree with the plain reading of the rule.
+TEST(TextValueTest, AgreesWithThePlainReadingOfRandomTexts) {
+  std::mt19937_64 random(1841);
+  // Digits weigh most, so that texts of 14 to 17 digits, on both sides of
+  // the one-pass path's limit, come up often.
+  const std::string alphabet = " \t\n+-..a,0123456789012345678901234567890123456789";
+  std::uniform_int_distribution<int> length(0, 20);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  int differ = 0;
+  std::string first;
+  for (int n = 0; n < 300000; ++n) {
+    std::string text;
+    for (int i = length(random); i > 0; --i) text.push_back(alphabet[pick(random)]);
+    double got = TextValue(text);
+    double want = PlainReading(text);
+    if (std::memcmp(&got, &want, sizeof got) != 0 && ++differ == 1) first = "\"" + text + "\"";
+  }
+  EXPECT_EQ(differ, 0) << "first: " << first;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class PrintSurface;
 class QAction;
@@ -40,10 +43,23 @@ class WorkedSightView : public QWidget {
   const QFont& PrintFontFor(const std::string& family) const;
   int TextTop() const;
 
+  // The lines as last drawn, with what they were drawn with.
+  struct KeptLines {
+    std::vector<std::string> lines;
+    std::string family;
+    qreal scale = 0;
+    QColor ink;
+    QColor paper;
+    int top = 0;
+    QSize size;
+    QImage image;
+  };
+
   const PrintSurface& surface_;
   bool shows_worked_sight_ = false;
   QString announced_;
   QAction* copy_ = nullptr;
   mutable std::string print_family_;
   mutable QFont print_font_;
+  KeptLines kept_;
 };

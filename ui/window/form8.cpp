@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -34,6 +35,7 @@
 #include "ui/window/window_fonts.h"
 #include "ui/window/twips.h"
 #include "ui/window/wheel_guard.h"
+#include "ui/window/window_styles.h"
 #include "ui/output/worked_sight_view.h"
 #include "ui/output/desktop_dialogs.h"
 #include "ui/output/worked_sight_actions.h"
@@ -42,6 +44,10 @@ namespace {
 
 constexpr int kRuleThickness = 2;  // pixels
 constexpr int kSeparatorTop = 2160;
+
+// The icon's picture is compiled in: reading it from a resource would have
+// the image plug-ins probed for its format at every start.
+#include "ui/window/resources/timesight.xpm"
 
 QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -64,7 +70,7 @@ Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
   dpi_ = screen()->logicalDotsPerInchY();
   setObjectName(QStringLiteral("Form8"));
   setWindowTitle(QString::fromUtf8(kForm8Caption));
-  setWindowIcon(QIcon(QStringLiteral(":/ui/window/resources/timesight.xpm")));
+  setWindowIcon(QIcon(QPixmap(timesight_icon)));
   setFont(WindowFont());
   // The window, its labels, frames and options share the system's window
   // background; painting is the window's own.
@@ -75,6 +81,7 @@ Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
   setGeometry(Px(kForm8Left), Px(kForm8Top), Px(kForm8ClientWidth), Px(kForm8ClientHeight));
   setFixedSize(Px(kForm8ClientWidth), Px(kForm8ClientHeight));
 
+  window_style_ = std::make_unique<WindowStyle>();
   Build();
   BuildTabStops();
   Load();
@@ -85,7 +92,15 @@ Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
   Control("txtTime")->setFocus();
 }
 
-Form8::~Form8() { delete help_.data(); }
+Form8::~Form8() {
+  delete help_.data();
+  // The controls outlive this destructor's members: they give the window's
+  // own styles back first.
+  for (auto& [name, control] : controls_) {
+    if (control->style() == window_style_.get()) control->setStyle(nullptr);
+  }
+}
+
 
 Form1* Form8::HelpWindow() const { return help_.data(); }
 
@@ -158,6 +173,7 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
     case ControlKind::Button: {
       auto* button = new QPushButton(Qt8(row.caption), container);
       button->setAutoDefault(false);  // Enter and Escape run no command
+      button->setStyle(window_style_.get());
       return button;
     }
     case ControlKind::Line:
@@ -171,7 +187,7 @@ void Form8::MatchOptionFrames() {
   for (const ControlSpec& row : Form8Controls()) {
     if (row.kind == ControlKind::Option) frames[row.container].push_back(ControlAs<QRadioButton>(row.name));
   }
-  for (const auto& [frame, options] : frames) MatchOptionButtons(options);
+  for (const auto& [frame, options] : frames) MatchOptionButtons(options, *window_style_);
 }
 
 void Form8::BuildTabStops() {

@@ -17,6 +17,7 @@ class AlmanacLink;
 class EntryFields;
 class FocusHold;
 class Form1;
+class WindowStyle;
 class ResultAnnouncer;
 class WindowFeedback;
 class WorkedSightActions;
@@ -79,6 +80,9 @@ class Form8 : public QWidget {
   QString Text(std::string_view box) const;
   bool Selected(std::string_view option) const;
 
+  // The buttons' and option buttons' style; the destructor gives them the
+  // application's back.
+  std::unique_ptr<WindowStyle> window_style_;
   std::unique_ptr<WindowFeedback> own_feedback_;
   WindowFeedback* feedback_;
   std::unique_ptr<WorkedSightDialogs> own_dialogs_;

@@ -4,7 +4,9 @@
 #include <QStyle>
 #include <algorithm>
 
-void MatchOptionButtons(const std::vector<QRadioButton*>& options) {
+#include "ui/window/window_styles.h"
+
+void MatchOptionButtons(const std::vector<QRadioButton*>& options, WindowStyle& style) {
   if (options.empty()) return;
   int lowest = options.front()->height();
   for (QRadioButton* option : options) lowest = std::min(lowest, option->height());
@@ -21,9 +23,7 @@ void MatchOptionButtons(const std::vector<QRadioButton*>& options) {
     // height, so that the centres meet.
     int below = side_by_side ? option->height() - lowest : 0;
     if (size == circle && below == 0) continue;
-    option->setStyleSheet(QStringLiteral("QRadioButton { padding-bottom: %1px; }"
-                                         " QRadioButton::indicator { width: %2px; height: %2px; }")
-                              .arg(below)
-                              .arg(size));
+    style.SetOptionLook(option, {size, below});
+    option->setStyle(&style);
   }
 }

@@ -14,9 +14,10 @@ QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), stati
 // The installed families as the font database lists them. hasFamily() would
 // also follow fontconfig's aliases, at the price of a fontconfig query each
 // time, which made opening the window several times slower; the stand-ins
-// are named here on purpose instead.
-bool Installed(std::string_view family) {
-  return QFontDatabase::families().contains(Qt8(family), Qt::CaseInsensitive);
+// are named here on purpose instead. The list is taken once for each font
+// chosen: building it costs as much as the rest of the choice.
+FaceInstalled InstalledAmong(const QStringList& families) {
+  return [&families](std::string_view family) { return families.contains(Qt8(family), Qt::CaseInsensitive); };
 }
 
 // Debian ships a Tahoma with Wine's fonts, in a folder that fontconfig does
@@ -50,9 +51,13 @@ std::string FirstInstalledFace(const std::vector<std::string>& faces, const Face
 }
 
 QFont WindowFont() {
-  if (!Installed("Tahoma")) TakeWineTahoma();
+  QStringList families = QFontDatabase::families();
+  if (!InstalledAmong(families)("Tahoma")) {
+    TakeWineTahoma();
+    families = QFontDatabase::families();
+  }
   QFont font;
-  std::string family = FirstInstalledFace(WindowFaces(), Installed);
+  std::string family = FirstInstalledFace(WindowFaces(), InstalledAmong(families));
   if (!family.empty()) font.setFamily(Qt8(family));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(kWindowPointSize);
@@ -61,7 +66,8 @@ QFont WindowFont() {
 }
 
 QFont PrintFont(std::string_view family) {
-  std::string face = FirstInstalledFace(PrintFaces(family), Installed);
+  const QStringList families = QFontDatabase::families();
+  std::string face = FirstInstalledFace(PrintFaces(family), InstalledAmong(families));
   QFont font = face.empty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(Qt8(face));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);

@@ -69,4 +69,35 @@ TEST_F(WorkedSightViewTest, ColumnsLieUnderOneAnother) {
   }
 }
 
+// After a calculation the view draws again only the cells that changed;
+// the picture must be the very one a first drawing of the new sight gives.
+TEST_F(WorkedSightViewTest, ADrawingOfTheChangesIsTheWholeDrawing) {
+  EnterReferenceSight();
+  Click("cmdMarovel");
+  (void)Drawn();
+  // Other figures everywhere, a line that changes its length, and the
+  // longer hT line of table values.
+  Box("txtTime")->setText(QStringLiteral("071512"));
+  Box("txtHsDeg")->setText(QStringLiteral("21"));
+  Box("txtHsMin")->setText(QStringLiteral("33.7"));
+  Box("txtEqTMin")->setText(QStringLiteral("12"));
+  Click("optPM");
+  Click("chkMinutes");
+  ASSERT_EQ(Printed().size(), 13u);
+  QImage changed = Drawn();
+
+  Form8 fresh(&feedback);
+  fresh.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+  for (const char* box : {"txtTime", "txtDecDeg", "txtDecMin", "txtLDeg", "txtLMin", "txtHsDeg", "txtHsMin",
+                          "txtEqTMin", "txtEqTSec"}) {
+    fresh.ControlAs<QLineEdit>(box)->setText(Box(box)->text());
+  }
+  fresh.ControlAs<QAbstractButton>("optPM")->setChecked(true);
+  fresh.ControlAs<QAbstractButton>("chkMinutes")->setChecked(true);  // calculates
+  ASSERT_EQ(fresh.Surface().Lines(), Printed());
+  QImage whole = fresh.findChild<WorkedSightView*>(QStringLiteral("outputArea"))->grab().toImage();
+  EXPECT_TRUE(changed == whole) << "the redrawn cells differ from a whole drawing";
+}
+
 }  // namespace
