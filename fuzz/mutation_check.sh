@@ -23,7 +23,7 @@ build=$copy/build-fuzz
 
 # name | file | sed expression | targets that must each catch it
 faults=(
-  "E and W swapped|output/worked_sight.cpp|s/s.w.Lon >= 0 ? \"W\" : \"E\"/s.w.Lon >= 0 ? \"E\" : \"W\"/|sight_fuzz"
+  "E and W swapped|output/worked_sight.cpp|s/w.Lon >= 0 ? \"W\" : \"E\"/w.Lon >= 0 ? \"E\" : \"W\"/|sight_fuzz"
   "\"Time =\" tab at column 46|output/worked_sight.cpp|s/Tab(47), Text(\"Time = \")/Tab(46), Text(\"Time = \")/|sight_fuzz"
   "morning apparent time 12 - h|core/time_and_longitude.cpp|s/w.ApparentTime = 12 - (h + h);/w.ApparentTime = 12 - h;/|sight_fuzz"
   "CharacterSlice one character long|core/text_value.cpp|s/i < count \&\& pos < text.size()/i <= count \&\& pos < text.size()/|text_value_fuzz sight_fuzz"
