@@ -32,6 +32,7 @@ faults=(
   "equation of time with the wrong sign|core/time_and_longitude.cpp|s/if (in.SunAhead) w.EqT = -w.EqT;/if (in.SunBehind) w.EqT = -w.EqT;/|sight_fuzz"
   "south latitude taken as north in the half sum|core/hour_angle_reduction.cpp|s/+ w.Lat \* 60) \/ 2 \/ 60/+ std::fabs(w.Lat) * 60) \/ 2 \/ 60/|sight_fuzz"
   "minutes of 60 not carried|core/hour_angle_reduction.cpp|s/if (minutes == 60.0) {/if (minutes > 60.0) {/|sight_fuzz"
+  "a figure's fast rounding at .6 instead of .5|output/number_format.cpp|s/(fraction > 0.5 ? 1 : 0)/(fraction > 0.6 ? 1 : 0)/|sight_fuzz"
 )
 
 declare -A max_len=([text_value_fuzz]=1024 [sight_fuzz]=4096)
