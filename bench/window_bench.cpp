@@ -29,7 +29,7 @@
 #include "ui/window/form8.h"
 #include "ui/window/twips.h"
 #include "ui/window/window_fonts.h"
-#include "ui/window/window_feedback.h"
+#include "ui/feedback/window_feedback.h"
 
 namespace {
 

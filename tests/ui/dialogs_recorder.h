@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "ui/output/worked_sight_dialogs.h"
+#include "ui/copy_save_print/worked_sight_dialogs.h"
 
 // Answers the save and print dialogs as a test tells it to, and records what
 // was asked and reported, instead of showing anything.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/window/window_feedback.h"
+#include "ui/feedback/window_feedback.h"
 
 // Counts the beeps and "Out of Range" messages instead of sounding and
 // showing them, and keeps each message's line on the field and its range.

@@ -19,7 +19,7 @@
 #include "ui/entry/arriving_text.h"
 #include "ui/entry/back_colour.h"
 #include "ui/entry/entry_menu.h"
-#include "ui/window/window_feedback.h"
+#include "ui/feedback/window_feedback.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <cstdlib>
 
-#include "ui/output/worked_sight_file.h"
+#include "ui/copy_save_print/worked_sight_file.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/output/print_worked_sight.h"
+#include "ui/copy_save_print/print_worked_sight.h"
 
 namespace {
 

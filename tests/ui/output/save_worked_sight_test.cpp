@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/output/worked_sight_file.h"
+#include "ui/copy_save_print/worked_sight_file.h"
 
 namespace {
 

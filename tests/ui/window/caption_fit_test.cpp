@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/window/caption_fit.h"
+#include "ui/controls/caption_fit.h"
 #include "ui/window/control_table.h"
 #include "ui/window/window_fonts.h"
 

@@ -8,7 +8,7 @@
 
 #include "tests/ui/form8_fixture.h"
 #include "ui/window/application_title.h"
-#include "ui/window/out_of_range_box.h"
+#include "ui/feedback/out_of_range_box.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QStyle>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/window/places_frame.h"
+#include "ui/controls/places_frame.h"
 
 namespace {
 

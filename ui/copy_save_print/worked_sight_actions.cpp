@@ -1,4 +1,4 @@
-#include "ui/output/worked_sight_actions.h"
+#include "ui/copy_save_print/worked_sight_actions.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -14,9 +14,9 @@
 
 #include "core/sight_work.h"
 #include "output/print_surface.h"
-#include "ui/output/print_worked_sight.h"
-#include "ui/output/worked_sight_dialogs.h"
-#include "ui/output/worked_sight_file.h"
+#include "ui/copy_save_print/print_worked_sight.h"
+#include "ui/copy_save_print/worked_sight_dialogs.h"
+#include "ui/copy_save_print/worked_sight_file.h"
 #include "ui/output/worked_sight_view.h"
 
 namespace {

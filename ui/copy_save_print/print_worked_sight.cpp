@@ -1,4 +1,4 @@
-#include "ui/output/print_worked_sight.h"
+#include "ui/copy_save_print/print_worked_sight.h"
 
 #include <QFontMetricsF>
 #include <QLocale>

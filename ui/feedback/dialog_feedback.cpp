@@ -1,9 +1,9 @@
-#include "ui/window/dialog_feedback.h"
+#include "ui/feedback/dialog_feedback.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "ui/window/out_of_range_box.h"
+#include "ui/feedback/out_of_range_box.h"
 
 void DialogFeedback::Beep() { QApplication::beep(); }
 

@@ -1,4 +1,4 @@
-#include "ui/window/caption_fit.h"
+#include "ui/controls/caption_fit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ui/window/places_frame.h"
+#include "ui/controls/places_frame.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/output/desktop_dialogs.h"
+#include "ui/copy_save_print/desktop_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "ui/window/wheel_guard.h"
+#include "ui/controls/wheel_guard.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "ui/window/option_pair.h"
+#include "ui/controls/option_pair.h"
 
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
 
-#include "ui/window/window_styles.h"
+#include "ui/controls/window_styles.h"
 
 void MatchOptionButtons(const std::vector<QRadioButton*>& options, WindowStyle& style) {
   if (options.empty()) return;

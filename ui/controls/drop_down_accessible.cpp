@@ -1,4 +1,4 @@
-#include "ui/window/drop_down_accessible.h"
+#include "ui/controls/drop_down_accessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

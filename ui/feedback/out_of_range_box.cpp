@@ -1,4 +1,4 @@
-#include "ui/window/out_of_range_box.h"
+#include "ui/feedback/out_of_range_box.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window/window_feedback.h"
+#include "ui/feedback/window_feedback.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/output/worked_sight_dialogs.h"
+#include "ui/copy_save_print/worked_sight_dialogs.h"
 
 // The desktop's own save dialog, the system's print dialog (with its "Print
 // to File (PDF)") and a warning box with a plain OK button.

@@ -1,4 +1,4 @@
-#include "ui/output/worked_sight_file.h"
+#include "ui/copy_save_print/worked_sight_file.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "ui/window/window_styles.h"
+#include "ui/controls/window_styles.h"
 
 #include <QPainter>
 #include <QPaintDevice>
