@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/almanac_source.h"
+#include "cli/entries/almanac_source.h"
 #include "cli/run_cli.h"
 
 int main(int argc, char** argv) {

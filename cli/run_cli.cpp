@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "cli/command_line.h"
-#include "cli/logbook.h"
-#include "cli/progress_line.h"
-#include "cli/sight_builder.h"
+#include "cli/entries/command_line.h"
+#include "cli/logbook/logbook.h"
+#include "cli/logbook/progress_line.h"
+#include "cli/entries/sight_builder.h"
 #include "cli/sight_result.h"
 
 #ifndef TIMESIGHT_VERSION

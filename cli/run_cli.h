@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "cli/almanac_source.h"
+#include "cli/entries/almanac_source.h"
 
 struct CliStreams {
   std::FILE* in;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/sight_builder.h"
+#include "cli/entries/sight_builder.h"
 #include "output/print_surface.h"
 
 // What the command line reports of one sight: the figures of the result

@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/almanac_source.h"
-#include "cli/csv_reader.h"
+#include "cli/entries/almanac_source.h"
+#include "cli/logbook/csv_reader.h"
 #include "cli/run_cli.h"
 
 namespace {

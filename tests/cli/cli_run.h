@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/almanac_source.h"
+#include "cli/entries/almanac_source.h"
 #include "core/sight_inputs.h"
 
 // What one run of the command line gave.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "almanac/sun_almanac.h"
-#include "cli/result_writer.h"
+#include "cli/logbook/result_writer.h"
 #include "tests/cli/cli_run.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
-#include "cli/sight_builder.h"
+#include "cli/entries/command_line.h"
+#include "cli/entries/sight_builder.h"
 #include "core/text_value.h"
 #include "tests/cli/cli_run.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "cli/progress_line.h"
+#include "cli/logbook/progress_line.h"
 #include "tests/cli/cli_run.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "cli/almanac_source.h"
-#include "cli/sight_builder.h"
+#include "cli/entries/almanac_source.h"
+#include "cli/entries/sight_builder.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "cli/command_line.h"
-#include "cli/sight_builder.h"
+#include "cli/entries/command_line.h"
+#include "cli/entries/sight_builder.h"
 #include "cli/sight_result.h"
 #include "core/field_rule.h"
 #include "core/reduction_fault.h"

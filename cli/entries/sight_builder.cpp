@@ -1,9 +1,9 @@
-#include "cli/sight_builder.h"
+#include "cli/entries/sight_builder.h"
 
 #include <array>
 
-#include "cli/box_check.h"
-#include "cli/quoted_text.h"
+#include "cli/entries/box_check.h"
+#include "cli/logbook/quoted_text.h"
 #include "core/text_value.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/sight_entries.h"
+#include "cli/entries/sight_entries.h"
 
 #include <cctype>
 

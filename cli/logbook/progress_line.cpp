@@ -1,4 +1,4 @@
-#include "cli/progress_line.h"
+#include "cli/logbook/progress_line.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/almanac_source.h"
+#include "cli/entries/almanac_source.h"
 
 #include "almanac/sun_almanac.h"
 

@@ -1,4 +1,4 @@
-#include "cli/command_line.h"
+#include "cli/entries/command_line.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "cli/box_check.h"
+#include "cli/entries/box_check.h"
 
-#include "cli/quoted_text.h"
+#include "cli/logbook/quoted_text.h"
 #include "core/text_value.h"
 
 BoxVerdict JudgeBox(const FieldRule& rule, std::string_view text, bool dms, double driven_value) {

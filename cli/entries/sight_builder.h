@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cli/almanac_source.h"
-#include "cli/sight_entries.h"
+#include "cli/entries/almanac_source.h"
+#include "cli/entries/sight_entries.h"
 #include "core/sight_inputs.h"
 
 // One sight ready for the reduction: the window's entries as if typed into

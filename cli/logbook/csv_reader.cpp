@@ -1,4 +1,4 @@
-#include "cli/csv_reader.h"
+#include "cli/logbook/csv_reader.h"
 
 #include <cstring>
 #include <utility>

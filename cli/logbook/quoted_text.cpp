@@ -1,4 +1,4 @@
-#include "cli/quoted_text.h"
+#include "cli/logbook/quoted_text.h"
 
 #include <cstddef>
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string_view>
 
-#include "cli/almanac_source.h"
-#include "cli/progress_line.h"
-#include "cli/result_writer.h"
-#include "cli/sight_entries.h"
+#include "cli/entries/almanac_source.h"
+#include "cli/logbook/progress_line.h"
+#include "cli/logbook/result_writer.h"
+#include "cli/entries/sight_entries.h"
 
 // How a logbook run ended, for the exit status.
 enum class LogbookEnd {

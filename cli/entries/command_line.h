@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/result_writer.h"
-#include "cli/sight_entries.h"
+#include "cli/logbook/result_writer.h"
+#include "cli/entries/sight_entries.h"
 
 // What the command line asks for.
 struct CommandLine {

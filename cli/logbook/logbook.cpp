@@ -1,11 +1,11 @@
-#include "cli/logbook.h"
+#include "cli/logbook/logbook.h"
 
 #include <string>
 #include <vector>
 
-#include "cli/csv_reader.h"
-#include "cli/quoted_text.h"
-#include "cli/sight_builder.h"
+#include "cli/logbook/csv_reader.h"
+#include "cli/logbook/quoted_text.h"
+#include "cli/entries/sight_builder.h"
 #include "cli/sight_result.h"
 
 namespace {
