@@ -147,3 +147,8 @@ int ColumnCount(std::string_view text) {
   for (char c : text) columns += !IsContinuationByte(c);
   return columns;
 }
+
+double TimeTextHours(std::string_view text) {
+  return TextValue(CharacterSlice(text, 0, 2)) + TextValue(CharacterSlice(text, 2, 2)) / 60 +
+         TextValue(CharacterSlice(text, 4, 2)) / 3600;
+}

@@ -18,5 +18,10 @@ double RoundHalfUp(double x, double k);
 // characters, not bytes; a piece beyond the end is short or empty.
 std::string_view CharacterSlice(std::string_view text, int start, int count);
 
+// The hours of a time typed as hhmmss on the 24-hour clock: characters 1-2,
+// 3-4 and 5-6 read as hours, minutes and seconds; a piece beyond the end of
+// a shorter text counts 0 (so "1230" is 12.5).
+double TimeTextHours(std::string_view text);
+
 // Number of characters of a UTF-8 text: on the print surface, its columns.
 int ColumnCount(std::string_view text);

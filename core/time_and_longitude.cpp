@@ -71,8 +71,7 @@ ReductionFault TimeAndLongitude(const SightInputs& in, SightWork& w) {
   w.Lmt = (static_cast<double>(w.LmtM) / 60 + w.LmtH) + static_cast<double>(w.LmtS) / 3600;
   if (in.Afternoon) w.Lmt += 12;
 
-  w.Gmt = TextValue(CharacterSlice(in.TimeText, 0, 2)) + TextValue(CharacterSlice(in.TimeText, 2, 2)) / 60 +
-          TextValue(CharacterSlice(in.TimeText, 4, 2)) / 3600;
+  w.Gmt = TimeTextHours(in.TimeText);
 
   // Longitude in time, positive west: Greenwich later than local means west.
   w.LonTime = w.Gmt - w.Lmt;

@@ -235,7 +235,7 @@ class Builder {
   void FromAlmanac(const AlmanacSource& almanac, bool dec, bool eqt) {
     if (Refused()) return;
     std::string_view date = Trimmed(entries_[Entry::Date].text);
-    AlmanacAnswer answer = almanac.look_up(date, UtHours());
+    AlmanacAnswer answer = almanac.look_up(date, TimeTextHours(sight_.inputs.TimeText));
     if (!answer.texts) return Refuse(Entry::Date, answer.error);
     const AlmanacTexts& t = *answer.texts;
     if (dec) {
@@ -248,12 +248,6 @@ class Builder {
       Box(Entry::Date, boxes_.eqt_sec, "the almanac's equation of time seconds", t.eqt_sec, sight_.inputs.EqtSecText);
       SetSunAhead(t.sun_ahead);
     }
-  }
-
-  double UtHours() const {
-    const std::string& t = sight_.inputs.TimeText;
-    return TextValue(CharacterSlice(t, 0, 2)) + TextValue(CharacterSlice(t, 2, 2)) / 60 +
-           TextValue(CharacterSlice(t, 4, 2)) / 3600;
   }
 
   void Require(Entry entry, std::string_view why) {

@@ -3,12 +3,6 @@
 #include "core/field_rule.h"
 #include "core/text_value.h"
 
-namespace {
-
-double Piece(std::string_view text, int start) { return TextValue(CharacterSlice(text, start, 2)); }
-
-}  // namespace
-
 GmtReading ReadGmt(std::string_view text) {
   GmtReading reading;
   const FieldRule& rule = *FindFieldRule("txtTime");
@@ -20,7 +14,7 @@ GmtReading ReadGmt(std::string_view text) {
   } else if (rule.out_of_range(FieldReading{text}) || rule.holds_focus(FieldReading{text})) {
     reading.error = "The time box holds " + quoted + ", which is not a time: hours run to 23, minutes and seconds to 59.";
   } else {
-    reading.hours = Piece(text, 0) + Piece(text, 2) / 60 + Piece(text, 4) / 3600;
+    reading.hours = TimeTextHours(text);
   }
   return reading;
 }
