@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "almanac/almanac_rounding.h"
 
 #include <cmath>

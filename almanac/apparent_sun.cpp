@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "almanac/apparent_sun.h"
 
 #include <erfa.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The Sun's apparent geocentric place, unrounded, at one instant given on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "almanac/delta_t.h"
 
 namespace {

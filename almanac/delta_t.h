@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Delta T = TT - UT in seconds at a decimal year (2000.0 is 2000 January 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "almanac/sun_almanac.h"
 
 #include <erfa.h>

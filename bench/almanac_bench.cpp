@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One almanac look-up: the Sun's declination and equation of time for a
 // date and a GMT, from the calendar to the printed figures.
 #include <benchmark/benchmark.h>

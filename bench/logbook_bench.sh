@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The logbook benchmark: generated logbooks of 10,000 and 1,000,000 sights
 # read, reduced and written as CSV by timesight-cli on one core, against a
 # plain `cat` of the same file, with the peak memory of each run. The memory

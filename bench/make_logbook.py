@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes a logbook of N generated sights (CSV, as timesight-cli reads it).
 
 Each sight is one the Sun could give: the altitude comes from the latitude,

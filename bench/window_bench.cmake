@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 
 add_executable(window_bench window_bench.cpp)

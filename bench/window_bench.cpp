@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening the main window until it has first painted, against a bare window
 // of the same size and a plain window of the same fifty-odd controls without
 // any of the main window's own work; one Calculate click until the worked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/sight_result.h"
 
 #include <cmath>

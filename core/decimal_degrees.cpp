@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/reduction.h"
 #include "core/text_value.h"
 

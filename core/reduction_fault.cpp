@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/reduction_fault.h"
 
 std::string_view FaultReason(ReductionFault fault) {

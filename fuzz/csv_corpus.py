@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the seeds of csv_fuzz (see csv_fuzz.cpp for the layout): logbooks
 that work, and each kind of malformed CSV the reader refuses by row. Run it
 again after adding a seed; the files it writes are committed."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes at all as a logbook, through the whole command line: the CSV
 // reader, the window's field rules, the almanac, the reduction and the three
 // output forms. No crash and no undefined behaviour (the sanitizers stop the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the seed corpora of the fuzz targets from the worked cases of the
 reduction, the field rules and the number reading. Run it again after adding
 a case; the files it writes are committed."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Mutation check of the fuzz targets: a fuzz target is only as good as the
 # wrong answers it catches. This plants, one at a time, faults a careless
 # edit could make, each in a copy of the tree (the real tree is never

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang (libraries instrumented for
 # AddressSanitizer and UndefinedBehaviorSanitizer) in build-fuzz and runs each
 # for a bounded time, starting from the committed seeds in fuzz/corpus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any entries at all through RunReduction and, when it reports no fault,
 // DisplayMarovel: no crash and no undefined behaviour (the sanitizers stop
 // the run), and every run ends in exactly one of two ways: thirteen printed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TextValue on arbitrary bytes: it reads only inside the text, and it agrees
 // with a deliberately plain reading of the rule: blanks, tabs and line feeds
 // dropped wherever they stand, an optional sign, digits with at most one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/decimal_digits.h"
 
 #include <charconv>

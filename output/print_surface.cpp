@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/print_surface.h"
 
 #include "output/number_format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/spoken_result.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Puts the licence's SPDX line at the top of every tracked source file that
 # lacks one: "// SPDX-License-Identifier: MIT" as the first line of C++
 # files, "# SPDX-License-Identifier: MIT" as the first line of shell, Python

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds timesight and opens its window. Installs what is missing first
 # (scripts/setup.sh), then configures and builds with CMake and Ninja into
 # build/. On a machine without a display the window is shown on a private

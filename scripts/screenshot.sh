@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's picture: the main window with the reference sight
 # worked, on a private X server.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs, from Debian's packages, everything timesight needs to build, test,
 # package and run, when it is missing. Quiet when everything is already there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up a fresh machine (Debian packages), builds timesight with its tests
 # and runs every test.
 set -euo pipefail

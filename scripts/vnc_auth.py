@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """VNC authentication as RFB 3.8 defines it (security type 2): the password
 file that x11vnc's -rfbauth reads, and the DES answer to a server's
 challenge. DES comes from Debian's python3-pycryptodome.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/entries/almanac_source.h"
 
 #include "almanac/sun_almanac.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/entries/box_check.h"
 
 #include "cli/logbook/quoted_text.h"

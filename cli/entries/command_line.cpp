@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/entries/command_line.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/entries/sight_builder.h"
 
 #include <array>

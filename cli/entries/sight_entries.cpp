@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/entries/sight_entries.h"
 
 #include <cctype>

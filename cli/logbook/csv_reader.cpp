@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/logbook/csv_reader.h"
 
 #include <cstring>

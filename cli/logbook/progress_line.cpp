@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/logbook/progress_line.h"
 
 namespace {

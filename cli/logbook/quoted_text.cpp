@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/logbook/quoted_text.h"
 
 #include <cstddef>

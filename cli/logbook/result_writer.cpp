@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/logbook/result_writer.h"
 
 #include <array>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the small timesight icons, drawn pixel by pixel.
 
 At 16 to 32 px a scaled picture smears the spokes into grey or breaks them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How often the almanac's printed figures agree with an independent
 // computation of higher accuracy, over a dense sample of 1750-2150.
 #include <erfa.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rounding to the almanac's figures, and the texts a navigator types from
 // them into the window's boxes.
 #include <gtest/gtest.h>

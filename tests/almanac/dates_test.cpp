@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dates that the almanac takes, and those it refuses in words.
 #include <gtest/gtest.h>
 

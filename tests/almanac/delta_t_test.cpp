@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Delta T model against observed values, and its pieces against each
 // other.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The almanac against figures printed in the literature.
 #include <erfa.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/almanac/reference_sun.h"
 
 #include <erfa.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seasons: the Sun crosses the equator at the published equinoxes and
 // turns at the published solstices.
 #include <gtest/gtest.h>

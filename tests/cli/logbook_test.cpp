@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A logbook from CSV: every row gives one result, in order, in each of the
 // three output forms; refusals carry their row and reason; the exit status
 // tells whether every row was worked.

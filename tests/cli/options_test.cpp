@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One sight from options: what is taken, what is refused and how the refusal
 // reads, and the usage errors.
 #include <gtest/gtest.h>

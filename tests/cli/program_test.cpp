@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The programs as a shell runs them: exit statuses, the example logbook,
 // --help and --version without a display, and the progress line.
 #include <gtest/gtest.h>

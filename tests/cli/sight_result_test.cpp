@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result columns are written straight from the worked figures, not
 // taken from the printout; over many sights of every kind they must read
 // exactly as the worked sight's own lines print them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window and the command line work the same sight to the same thirteen
 // lines, character for character. Each case is written twice, as the
 // navigator gives it to each: options for the command line, and keys typed,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The far side of a real drag and drop, for the tests on Xvfb: a small window
 // that drags the text of its command line when pressed and prints the action
 // the target chose ("copy", "move" or "none"). It stays until it is ended,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/monkey/window_monkey.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the real-input window tests on their own X server (Xvfb, on the xcb
 # platform), where xdotool and xclip reach the window as a user's keyboard,
 # mouse and other programs do. xclip, left serving a selection, ends with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program of its own that works one sight through the two libraries.
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The longitude as a screen reader says it carries the printed figures.
 
 #include <gtest/gtest.h>

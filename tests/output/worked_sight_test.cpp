@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/worked_sight.h"
 
 #include <gtest/gtest.h>

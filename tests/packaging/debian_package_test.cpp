@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the Debian package from this build tree, unpacks it into a fresh
 // folder and checks what a machine would get from `apt install`.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch folder, as `cmake --install` would onto a
 # machine, and asks hardening-check whether the installed program is
 # position-independent, has stack canaries, read-only relocations and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prints, each ended by a NUL, the paths (relative to SOURCE_DIR) of the files
 # that make up the source tree: in a git checkout the files git knows or
 # would know (tracked, or new and not ignored), as they are now; in a tree

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A manual page must format without a single groff warning (the way lintian
 # formats it) and render through man(1) to a page that names its program.
 # usage: man_page_test.sh PAGE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every source file (C++, shell, Python and CMake) names its licence in an
 # SPDX line among its first five lines; scripts/add-spdx.sh adds the line
 # where it is missing.

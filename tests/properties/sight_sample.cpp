@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/properties/sight_sample.h"
 
 #include <cmath>

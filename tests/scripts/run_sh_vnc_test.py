@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The no-display run of scripts/run.sh, as another user of the machine
 would meet it. Two runs side by side, and one whose port is taken, each give
 a working endpoint that asks for this run's password, or a clear failure:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks an X window to close the way a window manager's close button does:
 // a WM_DELETE_WINDOW message, which the program answers by closing cleanly.
 #include <X11/Xlib.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the window tests that need a real X server. xvfb_start checks
 # that the tools it is given (and Xvfb) are installed, starts an Xvfb at 96
 # dpi on a display it picks itself and exports DISPLAY; on exit the program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program on a real X server (Xvfb), finds its main window by its
 # caption, checks the size of its client area and closes it as a window
 # manager would; the program must then end by itself with exit code 0.

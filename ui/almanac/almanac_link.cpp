@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/almanac/almanac_link.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/almanac/gmt_reading.h"
 
 #include "core/field_rule.h"

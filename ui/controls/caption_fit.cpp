@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/caption_fit.h"
 
 #include <QAbstractButton>

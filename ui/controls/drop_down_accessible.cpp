@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/drop_down_accessible.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/option_pair.h"
 
 #include <QRadioButton>

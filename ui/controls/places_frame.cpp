@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/places_frame.h"
 
 #include <QFontMetrics>

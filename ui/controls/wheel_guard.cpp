@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/wheel_guard.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/copy_save_print/desktop_dialogs.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/copy_save_print/print_worked_sight.h"
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/copy_save_print/worked_sight_file.h"
 
 #include <QFileInfo>

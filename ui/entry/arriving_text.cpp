@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/entry/arriving_text.h"
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/entry/back_colour.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/entry/contrast.h"
 
 #include <algorithm>

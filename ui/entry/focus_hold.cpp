@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/entry/focus_hold.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/feedback/dialog_feedback.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/feedback/out_of_range_box.h"
 
 #include <QFontDatabase>

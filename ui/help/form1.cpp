@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/help/form1.h"
 
 #include <QPlainTextEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/help/help_text.h"
 
 const std::string_view kHelpText =

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/output/fault_notice.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/output/focus_mark.h"
 
 #include <QPainter>

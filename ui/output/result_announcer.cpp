@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/output/result_announcer.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/output/worked_sight_accessible.h"
 
 #include "ui/output/worked_sight_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/window/control_table.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/window/form8.h"
 
 #include <QAbstractButton>

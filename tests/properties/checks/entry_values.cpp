@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/properties/checks/entry_values.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/properties/checks/typed_entries.h"
 
 #include <cstdio>

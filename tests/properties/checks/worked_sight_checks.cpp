@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/properties/checks/worked_sight_checks.h"
 
 #include <algorithm>

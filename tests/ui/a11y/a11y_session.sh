@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs PROGRAM on a private X server (Xvfb, with openbox as its window
 # manager) inside a private D-Bus session with the accessibility bus on, then
 # runs CHECK with DISPLAY set, the program's process id in APP_PID and its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Run by a11y_session.sh: starts the Orca screen reader beside the program,
 # types a sight into the main window as a user would, presses Alt+C and
 # checks that Orca speaks the longitude; then makes the sight one that cannot

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Run by a11y_session.sh: reads the main window through AT-SPI, as a screen
 reader does, while a value out of range is typed with the real keyboard.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The almanac as a navigator reaches it on a real X server (Xvfb): a right
 # click on the declination minutes box pops up the box's menu, whose last
 # item, chosen from the keyboard, opens the almanac window; Escape closes it;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text in an entry box reads on each of its back colours, measured on the
 // box as drawn: normal, red for a value out of range, and the grey of the
 // shut latitude minutes; in a light and a dark palette.

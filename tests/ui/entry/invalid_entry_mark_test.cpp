@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A red box is marked for a screen reader too, not by colour alone: its
 // description says "Invalid entry" before the range, for as long as it is red.
 

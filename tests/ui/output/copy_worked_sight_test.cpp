@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Copy worked sight" on the output area's context menu.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving on a disk with no room left: run by on_a_small_tmpfs.sh on a tmpfs
 // of its own, named by TIMESIGHT_SMALL_DISK, that the test fills up.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worked sight from the keyboard alone: Tab reaches it last, Ctrl+C
 // copies it unless a box has a selection of its own, and Shift+F10 or the
 // Menu key open its menu at the output area's top-left corner.

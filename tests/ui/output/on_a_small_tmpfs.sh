@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a test program with TIMESIGHT_SMALL_DISK naming a 64 KiB tmpfs of its
 # own, mounted in a private mount namespace (as root, or as a user through a
 # user namespace), so that a full disk can be met without filling a real one.

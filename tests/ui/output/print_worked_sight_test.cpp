@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Print worked sight…": the real print path into a PDF file, as "Print to
 // File (PDF)" in the print dialog makes it, read back with pdftotext.
 

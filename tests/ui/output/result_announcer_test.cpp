@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader is told after a calculation: the longitude, or why
 // no worked sight could be made, as a notification that leaves the focus
 // where the user is.

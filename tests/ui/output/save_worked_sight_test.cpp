@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Save worked sight…": the thirteen lines, byte for byte, through the save
 // dialog, and a failed write that says so and leaves the old file whole.
 

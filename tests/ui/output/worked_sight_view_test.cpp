@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worked sight is drawn in its character columns: every character inside
 // its own cell, and nothing in the cells a tab or a space left blank, at the
 // screen's scale, whatever it is (CTest runs these at 1 and at 2).

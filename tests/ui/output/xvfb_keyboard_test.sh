@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The worked sight from the keyboard on a real X server (Xvfb), as a user
 # meets it: the Menu key and Shift+F10 open the output area's menu at its
 # top-left corner, its "Copy worked sight" and Ctrl+C put the thirteen lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader learns from the main window: what each entry holds,
 // and the worked sight in the output area.
 

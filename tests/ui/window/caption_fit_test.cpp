@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every caption on the main window fits its control: in the face actually in
 // use, and in each stand-in the window would take where Tahoma is missing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The angle format empties the minutes boxes only when it really changes:
 // a click on the option that is already selected keeps what was typed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Out of Range" message: which field and range, a caption a window
 // manager can show whole, and one plain OK button.
 

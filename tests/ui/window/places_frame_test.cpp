@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Sight taken in" frame as drawn: its caption at the frame's top edge
 // with the border line through it, clear of the options, on the window's own
 // colour; and the Morning and Afternoon circles alike and on one line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A drop-down list turns with the wheel only while it has the focus.
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which faces the window and the worked sight are drawn in, on this machine
 // and on machines that lack Tahoma or Courier New.
 

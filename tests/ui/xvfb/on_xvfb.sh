@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs COMMAND against a private X server (Xvfb on a display it picks
 # itself), with Qt on its X11 platform and no session bus.
 # usage: on_xvfb.sh COMMAND [ARGS...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/ui/xvfb/real_input.h"
 
 #include <QCursor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real mouse wheel over a drop-down list, from the X server: a list
 // without the focus keeps its item and the wheel goes on to the window.
 
