@@ -204,23 +204,31 @@ void WorkedSightView::paintEvent(QPaintEvent*) {
     kept_.image = std::move(image);
   } else if (lines != kept_.lines) {
     // Only the cells that changed are drawn again: cleared, and every glyph
-    // that can reach them (of the line and the lines beside it) drawn in
-    // them, in the order a whole drawing would, so they come out the same.
-    QPainter painter(&kept_.image);
-    painter.setFont(font);
-    painter.setPen(ink);
+    // that can reach them (of the lines beside them as well) drawn in them,
+    // in the order a whole drawing would, so they come out the same. All
+    // the changed cells are cleared and drawn at once, so that each line is
+    // drawn once, not once for each changed line it borders.
     CellGrid grid(font);
     const std::size_t count = std::max(lines.size(), kept_.lines.size());
     auto text_of = [](const std::vector<std::string>& texts, std::size_t k) {
       return k < texts.size() ? texts[k] : std::string();
     };
+    QRegion changed;
+    std::vector<bool> line_changed(count + 1, false);
     for (std::size_t k = 0; k < count; ++k) {
-      QRegion changed = ChangedCells(text_of(kept_.lines, k), text_of(lines, k), static_cast<int>(k), grid, top);
-      if (changed.isEmpty()) continue;
-      painter.setClipRegion(changed);
-      painter.fillRect(changed.boundingRect(), paper);
-      for (std::size_t j = k == 0 ? 0 : k - 1; j <= k + 1 && j < lines.size(); ++j)
-        DrawLine(painter, grid, lines[j], static_cast<int>(j), top);
+      QRegion cells = ChangedCells(text_of(kept_.lines, k), text_of(lines, k), static_cast<int>(k), grid, top);
+      if (cells.isEmpty()) continue;
+      changed += cells;
+      line_changed[k] = true;
+    }
+    QPainter painter(&kept_.image);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.setClipRegion(changed);
+    for (const QRect& cells : changed) painter.fillRect(cells, paper);
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+      bool beside_change = line_changed[j] || line_changed[j + 1] || (j > 0 && line_changed[j - 1]);
+      if (beside_change) DrawLine(painter, grid, lines[j], static_cast<int>(j), top);
     }
     kept_.lines = lines;
   }
