@@ -41,8 +41,8 @@ const EntrySpec& SpecOf(Entry entry) { return kEntries[static_cast<std::size_t>(
 const EntrySpec* FindEntry(std::string_view column) {
   while (!column.empty() && (column.front() == ' ' || column.front() == '\t')) column.remove_prefix(1);
   while (!column.empty() && (column.back() == ' ' || column.back() == '\t')) column.remove_suffix(1);
-  for (const EntrySpec& spec : kEntries) {
-    if (SameWord(spec.name, column)) return &spec;
+  for (const EntrySpec& entry_spec : kEntries) {
+    if (SameWord(entry_spec.name, column)) return &entry_spec;
   }
   return nullptr;
 }

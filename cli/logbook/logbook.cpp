@@ -22,20 +22,20 @@ Columns ReadColumns(const std::vector<std::string_view>& names, const SightEntri
   Columns columns;
   std::vector<bool> named(kEntryCount, false);
   for (std::string_view name : names) {
-    const EntrySpec* spec = FindEntry(name);
-    if (spec == nullptr) {
+    const EntrySpec* entry_spec = FindEntry(name);
+    if (entry_spec == nullptr) {
       std::fprintf(err, "timesight-cli: %.*s: the column %s is not one of ours and is ignored\n",
                    static_cast<int>(input.size()), input.data(), Quoted(name).c_str());
       columns.entries.push_back(nullptr);
       continue;
     }
-    auto index = static_cast<std::size_t>(spec->entry);
+    auto index = static_cast<std::size_t>(entry_spec->entry);
     if (named[index]) {
-      columns.error = "the column " + std::string(spec->name) + " is named twice";
+      columns.error = "the column " + std::string(entry_spec->name) + " is named twice";
       return columns;
     }
     named[index] = true;
-    columns.entries.push_back(spec);
+    columns.entries.push_back(entry_spec);
   }
   // A column that no row can fill stops the run before its first row.
   static constexpr Entry kNeeded[] = {Entry::Gmt, Entry::Lat, Entry::Hs, Entry::Sight};
@@ -99,9 +99,9 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
       entries.from_logbook = true;
       const std::vector<std::string_view>& fields = reader.Fields();
       for (std::size_t i = 0; i < fields.size(); ++i) {
-        const EntrySpec* spec = columns.entries[i];
-        if (spec == nullptr || IsBlankField(fields[i])) continue;
-        entries[spec->entry] = {fields[i], spec->name};
+        const EntrySpec* entry_spec = columns.entries[i];
+        if (entry_spec == nullptr || IsBlankField(fields[i])) continue;
+        entries[entry_spec->entry] = {fields[i], entry_spec->name};
       }
       return BuildSight(entries, almanac);
     };
