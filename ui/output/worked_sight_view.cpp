@@ -4,13 +4,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QGlyphRun>
 #include <QImage>
-#include <QRawFont>
 #include <QRegion>
 #include <QScreen>
 #include <algorithm>
@@ -23,6 +20,7 @@
 #include "ui/window/window_fonts.h"
 #include "ui/output/worked_sight_accessible.h"
 #include "ui/output/focus_mark.h"
+#include "ui/output/print_cells.h"
 
 WorkedSightView::WorkedSightView(const PrintSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
   InstallWorkedSightAccessible();
@@ -68,12 +66,13 @@ void WorkedSightView::CopyWorkedSight() const {
   QGuiApplication::clipboard()->setText(ShownText());
 }
 
-const QFont& WorkedSightView::PrintFontFor(const std::string& family) const {
-  if (family != print_family_) {
+const PrintCells& WorkedSightView::CellsFor(const std::string& family) const {
+  if (!print_cells_ || family != print_family_) {
     print_family_ = family;
     print_font_ = PrintFont(family);
+    print_cells_.emplace(print_font_);
   }
-  return print_font_;
+  return *print_cells_;
 }
 
 // The surface's top is measured from the window's client area.
@@ -82,9 +81,9 @@ int WorkedSightView::TextTop() const {
 }
 
 QRect WorkedSightView::CellRect(int line, int column) const {
-  const QFont& font = PrintFontFor(surface_.FontName());
-  qreal column_width = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
-  int line_height = QFontMetrics(font).height();
+  const PrintCells& cells = CellsFor(surface_.FontName());
+  qreal column_width = cells.ColumnWidth();
+  int line_height = cells.LineHeight();
   // Cells abut: each runs from its column's start to the next one's.
   int left = static_cast<int>(std::floor(column * column_width));
   int right = static_cast<int>(std::floor((column + 1) * column_width));
@@ -94,80 +93,121 @@ QRect WorkedSightView::CellRect(int line, int column) const {
 
 namespace {
 
-// The character cells of the print font: fixed-pitch, so one column width.
-struct CellGrid {
-  explicit CellGrid(const QFont& font)
-      : face(QRawFont::fromFont(font)),
-        column_width(QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'))),
-        line_height(QFontMetrics(font).height()),
-        ascent(QFontMetrics(font).ascent()) {}
-  QRawFont face;
-  qreal column_width;
-  int line_height;
-  int ascent;
+// A character of a line, where its glyph goes and where its ink may fall.
+struct PlacedGlyph {
+  char32_t ch;
+  quint32 index;  // 0: drawn through the font's fallback
+  qreal left;
+  QRect ink;
 };
 
-// Draws line k in its columns, the first line's top at `top`. Each
-// character's glyph is placed at its own column of the face's advance
+// A line's glyphs, left to right, and the band that their ink may cover.
+struct PlacedLine {
+  qreal baseline = 0;
+  std::vector<PlacedGlyph> glyphs;
+  int ink_top = 0;
+  int ink_bottom = -1;
+};
+
+// Places line k in its columns, the first line's top at `top`. Each
+// character's glyph goes at its own column of the face's advance
 // (fractional where the screen is scaled and glyphs are not snapped to whole
 // pixels), so no glyph of another width can shift the columns after it; the
 // face is fixed-pitch, so nothing needs shaping. Blanks get no glyph at all.
-// A character the face lacks is drawn through the font's fallback, still at
-// its own column.
-void DrawLine(QPainter& painter, const CellGrid& grid, const std::string& text, int k, qreal top) {
-  qreal baseline = top + k * grid.line_height + grid.ascent;
-  QString line = QString::fromStdString(text);
-  QList<uint> chars = line.toUcs4();
-  // One glyph for each character, looked up in the face's own table.
-  QList<quint32> indexes(line.size());
-  int found = static_cast<int>(indexes.size());
-  if (!grid.face.glyphIndexesForChars(line.constData(), static_cast<int>(line.size()), indexes.data(), &found) ||
-      found != chars.size()) {
-    indexes.fill(0);
-  }
-  QList<quint32> glyphs;
-  QList<QPointF> places;
-  glyphs.reserve(chars.size());
-  places.reserve(chars.size());
+PlacedLine PlaceLine(const PrintCells& cells, const std::string& text, int k, qreal top) {
+  PlacedLine placed;
+  placed.baseline = top + k * cells.LineHeight() + cells.Ascent();
+  QList<uint> chars = QString::fromStdString(text).toUcs4();
+  placed.glyphs.reserve(static_cast<std::size_t>(chars.size()));
+  bool first = true;
   for (qsizetype c = 0; c < chars.size(); ++c) {
     if (chars[c] == U' ') continue;
-    qreal left = static_cast<qreal>(c) * grid.column_width;
-    if (indexes[c] != 0) {
-      glyphs.push_back(indexes[c]);
-      places.push_back(QPointF(left, 0));
+    const PrintCells::Glyph& glyph = cells.GlyphOf(chars[c]);
+    qreal left = static_cast<qreal>(c) * cells.ColumnWidth();
+    QRect ink = glyph.ink.translated(left, placed.baseline).toAlignedRect();
+    placed.glyphs.push_back({chars[c], glyph.index, left, ink});
+    if (ink.isEmpty()) continue;
+    placed.ink_top = first ? ink.top() : std::min(placed.ink_top, ink.top());
+    placed.ink_bottom = first ? ink.bottom() : std::max(placed.ink_bottom, ink.bottom());
+    first = false;
+  }
+  return placed;
+}
+
+// Draws the glyphs of a placed line whose ink may fall in `area`, or all of
+// them where there is none, always in the same order: a character the face
+// lacks first, through the font's fallback, then the face's glyphs in one
+// run, so that where glyphs overlap they blend alike in a part and in the
+// whole.
+void DrawGlyphs(QPainter& painter, const PrintCells& cells, const PlacedLine& line, const QRect* area) {
+  if (area != nullptr && (area->top() > line.ink_bottom || area->bottom() < line.ink_top)) return;
+  QList<quint32> glyphs;
+  QList<QPointF> places;
+  glyphs.reserve(static_cast<qsizetype>(line.glyphs.size()));
+  places.reserve(static_cast<qsizetype>(line.glyphs.size()));
+  for (const PlacedGlyph& glyph : line.glyphs) {
+    if (area != nullptr && !glyph.ink.intersects(*area)) continue;
+    if (glyph.index != 0) {
+      glyphs.push_back(glyph.index);
+      places.push_back(QPointF(glyph.left, 0));
     } else {
-      painter.drawText(QPointF(left, baseline),
-                       QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + c), 1));
+      painter.drawText(QPointF(glyph.left, line.baseline),
+                       QString::fromUcs4(&glyph.ch, 1));
     }
   }
   if (glyphs.isEmpty()) return;
   QGlyphRun run;
-  run.setRawFont(grid.face);
+  run.setRawFont(cells.Face());
   run.setGlyphIndexes(glyphs);
   run.setPositions(places);
-  painter.drawGlyphRun(QPointF(0, baseline), run);
+  painter.drawGlyphRun(QPointF(0, line.baseline), run);
 }
 
-// The cells of line k whose character differs between two texts, widened
-// by one cell each side: a glyph's fringe may reach into its neighbours.
-QRegion ChangedCells(const std::string& was, const std::string& now, int k, const CellGrid& grid, qreal top) {
+// The glyphs whose ink may fall in `area`, in drawing order, for tiles;
+// false where one of them is not the face's own.
+bool TileGlyphsReaching(const PrintCells& cells, const std::vector<PlacedLine>& lines, const QRect& area,
+                        std::vector<GlyphTiles::Placed>& reaching) {
+  reaching.clear();
+  for (const PlacedLine& line : lines) {
+    if (area.top() > line.ink_bottom || area.bottom() < line.ink_top) continue;
+    for (const PlacedGlyph& glyph : line.glyphs) {
+      if (!glyph.ink.intersects(area)) continue;
+      if (glyph.index == 0) return false;
+      reaching.push_back({glyph.index, glyph.left, line.baseline, cells.GlyphOf(glyph.ch).ink});
+    }
+  }
+  return true;
+}
+
+// What a change of line k's text may touch: the cells whose character
+// differs, widened by one cell each side (a glyph's fringe may reach into
+// its neighbours), and wherever the ink of the old and the new characters
+// there may fall.
+QRegion ChangedCells(const std::string& was, const std::string& now, int k, const PrintCells& cells, qreal top) {
   QList<uint> before = QString::fromStdString(was).toUcs4();
   QList<uint> after = QString::fromStdString(now).toUcs4();
   qsizetype columns = std::max(before.size(), after.size());
   auto at = [](const QList<uint>& chars, qsizetype c) { return c < chars.size() ? chars[c] : uint{U' '}; };
+  const qreal width = cells.ColumnWidth();
+  const qreal baseline = top + k * cells.LineHeight() + cells.Ascent();
   QRegion region;
-  int band_top = static_cast<int>(std::floor(top + k * grid.line_height));
-  int band_bottom = static_cast<int>(std::ceil(top + (k + 1) * grid.line_height));
+  int band_top = static_cast<int>(std::floor(top + k * cells.LineHeight()));
+  int band_bottom = static_cast<int>(std::ceil(top + (k + 1) * cells.LineHeight()));
   for (qsizetype c = 0; c < columns;) {
     if (at(before, c) == at(after, c)) {
       ++c;
       continue;
     }
     qsizetype first = c;
-    while (c < columns && at(before, c) != at(after, c)) ++c;
-    int left = static_cast<int>(std::floor(static_cast<qreal>(first - 1) * grid.column_width));
-    int right = static_cast<int>(std::ceil(static_cast<qreal>(c + 1) * grid.column_width));
-    region += QRect(QPoint(std::max(left, 0), band_top), QPoint(right, band_bottom - 1));
+    QRectF ink;
+    for (; c < columns && at(before, c) != at(after, c); ++c) {
+      QPointF origin(static_cast<qreal>(c) * width, baseline);
+      ink |= cells.GlyphOf(at(before, c)).ink.translated(origin);
+      ink |= cells.GlyphOf(at(after, c)).ink.translated(origin);
+    }
+    int left = static_cast<int>(std::floor(static_cast<qreal>(first - 1) * width));
+    int right = static_cast<int>(std::ceil(static_cast<qreal>(c + 1) * width));
+    region += QRect(QPoint(left, band_top), QPoint(right, band_bottom - 1)) | ink.toAlignedRect();
   }
   return region;
 }
@@ -181,7 +221,7 @@ QRegion ChangedCells(const std::string& was, const std::string& now, int k, cons
 // all of itself, so nothing is painted under it first.
 void WorkedSightView::paintEvent(QPaintEvent*) {
   std::vector<std::string> lines = surface_.Lines();
-  const QFont& font = PrintFontFor(surface_.FontName());
+  const PrintCells& cells = CellsFor(surface_.FontName());
   const qreal scale = devicePixelRatioF();
   const QColor ink = palette().color(QPalette::WindowText);
   const QColor paper = palette().color(QPalette::Window);
@@ -189,46 +229,67 @@ void WorkedSightView::paintEvent(QPaintEvent*) {
   const bool same_frame = !kept_.image.isNull() && print_family_ == kept_.family && scale == kept_.scale &&
                           ink == kept_.ink && paper == kept_.paper && top == kept_.top && size() == kept_.size;
   if (!same_frame) {
-    kept_ = {lines, print_family_, scale, ink, paper, top, size(), {}};
+    kept_ = {lines, print_family_, scale, ink, paper, top, size(), {}, {}};
     QImage image(static_cast<int>(std::ceil(width() * scale)), static_cast<int>(std::ceil(height() * scale)),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(paper);
     if (!lines.empty()) {
       QPainter painter(&image);
-      painter.setFont(font);
+      painter.setFont(print_font_);
       painter.setPen(ink);
-      CellGrid grid(font);
-      for (std::size_t k = 0; k < lines.size(); ++k) DrawLine(painter, grid, lines[k], static_cast<int>(k), top);
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        DrawGlyphs(painter, cells, PlaceLine(cells, lines[k], static_cast<int>(k), top), nullptr);
+      }
     }
     kept_.image = std::move(image);
   } else if (lines != kept_.lines) {
-    // Only the cells that changed are drawn again: cleared, and every glyph
-    // that can reach them (of the lines beside them as well) drawn in them,
-    // in the order a whole drawing would, so they come out the same. All
-    // the changed cells are cleared and drawn at once, so that each line is
-    // drawn once, not once for each changed line it borders.
-    CellGrid grid(font);
+    // Only what changed is drawn again: each part cleared on its own, and
+    // every glyph whose ink can fall in it (of the lines beside it as well)
+    // drawn there, in the order a whole drawing would, so it comes out the
+    // same. Each part is a plain rectangle, which the painter clips to far
+    // faster than to a region of many.
     const std::size_t count = std::max(lines.size(), kept_.lines.size());
     auto text_of = [](const std::vector<std::string>& texts, std::size_t k) {
       return k < texts.size() ? texts[k] : std::string();
     };
     QRegion changed;
-    std::vector<bool> line_changed(count + 1, false);
     for (std::size_t k = 0; k < count; ++k) {
-      QRegion cells = ChangedCells(text_of(kept_.lines, k), text_of(lines, k), static_cast<int>(k), grid, top);
-      if (cells.isEmpty()) continue;
-      changed += cells;
-      line_changed[k] = true;
+      changed += ChangedCells(text_of(kept_.lines, k), text_of(lines, k), static_cast<int>(k), cells, top);
     }
-    QPainter painter(&kept_.image);
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.setClipRegion(changed);
-    for (const QRect& cells : changed) painter.fillRect(cells, paper);
-    for (std::size_t j = 0; j < lines.size(); ++j) {
-      bool beside_change = line_changed[j] || line_changed[j + 1] || (j > 0 && line_changed[j - 1]);
-      if (beside_change) DrawLine(painter, grid, lines[j], static_cast<int>(j), top);
+    changed &= rect();
+    std::vector<PlacedLine> placed;
+    placed.reserve(lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) placed.push_back(PlaceLine(cells, lines[k], static_cast<int>(k), top));
+    // The glyphs are copied from tiles where the scale is whole, so that a
+    // cell begins on a whole device pixel; each part that tiles cannot make
+    // exactly is drawn by the painter instead.
+    const int whole_scale = qRound(scale);
+    if (!kept_.tiles && whole_scale == scale && whole_scale > 0) {
+      kept_.tiles = std::make_unique<GlyphTiles>(cells.Face(), ink, paper, whole_scale);
+    }
+    std::vector<QRect> drawn_by_painter;
+    std::vector<GlyphTiles::Placed> reaching;
+    for (const QRect& part : changed) {
+      if (kept_.tiles == nullptr || !TileGlyphsReaching(cells, placed, part, reaching) ||
+          !kept_.tiles->Paint(kept_.image, part, reaching)) {
+        drawn_by_painter.push_back(part);
+      }
+    }
+    if (kept_.tiles != nullptr && kept_.tiles->Overreached()) {
+      // A glyph inks beyond where a change was thought to reach: only the
+      // whole drawing is sure, now and for every sight after.
+      drawn_by_painter.assign(1, rect());
+    }
+    if (!drawn_by_painter.empty()) {
+      QPainter painter(&kept_.image);
+      painter.setFont(print_font_);
+      painter.setPen(ink);
+      for (const QRect& part : drawn_by_painter) {
+        painter.setClipRect(part);
+        painter.fillRect(part, paper);
+        for (const PlacedLine& line : placed) DrawGlyphs(painter, cells, line, &part);
+      }
     }
     kept_.lines = lines;
   }

@@ -7,6 +7,11 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include "ui/output/glyph_tiles.h"
+#include "ui/output/print_cells.h"
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +46,7 @@ class WorkedSightView : public QWidget {
 
  private:
   void CopyWorkedSight() const;
-  const QFont& PrintFontFor(const std::string& family) const;
+  const PrintCells& CellsFor(const std::string& family) const;
   int TextTop() const;
 
   // The lines as last drawn, with what they were drawn with.
@@ -54,6 +59,8 @@ class WorkedSightView : public QWidget {
     int top = 0;
     QSize size;
     QImage image;
+    // Made at the first new sight drawn on the kept image.
+    std::unique_ptr<GlyphTiles> tiles;
   };
 
   const PrintSurface& surface_;
@@ -62,5 +69,6 @@ class WorkedSightView : public QWidget {
   QAction* copy_ = nullptr;
   mutable std::string print_family_;
   mutable QFont print_font_;
+  mutable std::optional<PrintCells> print_cells_;
   KeptLines kept_;
 };
