@@ -6,6 +6,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -49,12 +50,18 @@ QRect Inked(const QImage& tile, QRgb paper) {
 GlyphTiles::GlyphTiles(const QRawFont& face, QColor ink, QColor paper, int scale)
     : face_(face), ink_(ink), paper_(paper), paper_rgb_(paper.rgb()), scale_(scale) {}
 
+std::size_t GlyphTiles::KeyHash::operator()(const Key& key) const {
+  std::size_t hash = std::hash<quint32>()(key.index);
+  hash = hash * 31 + std::hash<qreal>()(key.across);
+  return hash * 31 + std::hash<qreal>()(key.down);
+}
+
 const GlyphTiles::Tile& GlyphTiles::TileFor(const Placed& glyph) {
   const qreal x = glyph.left * scale_;
   const qreal y = glyph.baseline * scale_;
   const qreal whole_x = std::floor(x);
   const qreal whole_y = std::floor(y);
-  auto key = std::make_tuple(glyph.index, x - whole_x, y - whole_y);
+  Key key{glyph.index, x - whole_x, y - whole_y};
   auto found = tiles_.find(key);
   if (found != tiles_.end()) return found->second;
 

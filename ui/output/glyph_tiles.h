@@ -6,8 +6,8 @@
 #include <QRawFont>
 #include <QRect>
 #include <QRectF>
-#include <map>
-#include <tuple>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 
@@ -49,6 +49,16 @@ class GlyphTiles {
     QRect ink;
     bool within_cells = true;
   };
+  // A glyph at a fraction of a device pixel across and down.
+  struct Key {
+    quint32 index;
+    qreal across;
+    qreal down;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
   const Tile& TileFor(const Placed& glyph);
   QPoint WholePixelOf(const Placed& glyph) const;
 
@@ -58,5 +68,5 @@ class GlyphTiles {
   QRgb paper_rgb_;
   int scale_;
   bool overreached_ = false;
-  std::map<std::tuple<quint32, qreal, qreal>, Tile> tiles_;
+  std::unordered_map<Key, Tile, KeyHash> tiles_;
 };

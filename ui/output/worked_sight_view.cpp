@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QGlyphRun>
 #include <QImage>
-#include <QRegion>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -93,6 +92,22 @@ QRect WorkedSightView::CellRect(int line, int column) const {
 
 namespace {
 
+// The characters of a line, one for each column.
+std::u32string ColumnsOf(const std::string& text) {
+  QList<uint> chars = QString::fromStdString(text).toUcs4();
+  return std::u32string(chars.begin(), chars.end());
+}
+
+// The smallest rectangle of whole pixels that covers `area`.
+QRect Covering(const QRectF& area) {
+  return QRect(QPoint(static_cast<int>(std::floor(area.left())), static_cast<int>(std::floor(area.top()))),
+               QPoint(static_cast<int>(std::ceil(area.right())) - 1, static_cast<int>(std::ceil(area.bottom())) - 1));
+}
+
+bool Meet(const QRect& a, const QRect& b) {
+  return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // A character of a line, where its glyph goes and where its ink may fall.
 struct PlacedGlyph {
   char32_t ch;
@@ -109,22 +124,23 @@ struct PlacedLine {
   int ink_bottom = -1;
 };
 
+qreal BaselineOf(const PrintCells& cells, int k, qreal top) { return top + k * cells.LineHeight() + cells.Ascent(); }
+
 // Places line k in its columns, the first line's top at `top`. Each
 // character's glyph goes at its own column of the face's advance
 // (fractional where the screen is scaled and glyphs are not snapped to whole
 // pixels), so no glyph of another width can shift the columns after it; the
 // face is fixed-pitch, so nothing needs shaping. Blanks get no glyph at all.
-PlacedLine PlaceLine(const PrintCells& cells, const std::string& text, int k, qreal top) {
+PlacedLine PlaceLine(const PrintCells& cells, const std::u32string& chars, int k, qreal top) {
   PlacedLine placed;
-  placed.baseline = top + k * cells.LineHeight() + cells.Ascent();
-  QList<uint> chars = QString::fromStdString(text).toUcs4();
-  placed.glyphs.reserve(static_cast<std::size_t>(chars.size()));
+  placed.baseline = BaselineOf(cells, k, top);
+  placed.glyphs.reserve(chars.size());
   bool first = true;
-  for (qsizetype c = 0; c < chars.size(); ++c) {
+  for (std::size_t c = 0; c < chars.size(); ++c) {
     if (chars[c] == U' ') continue;
     const PrintCells::Glyph& glyph = cells.GlyphOf(chars[c]);
     qreal left = static_cast<qreal>(c) * cells.ColumnWidth();
-    QRect ink = glyph.ink.translated(left, placed.baseline).toAlignedRect();
+    QRect ink = glyph.ink.isEmpty() ? QRect() : Covering(glyph.ink.translated(left, placed.baseline));
     placed.glyphs.push_back({chars[c], glyph.index, left, ink});
     if (ink.isEmpty()) continue;
     placed.ink_top = first ? ink.top() : std::min(placed.ink_top, ink.top());
@@ -146,13 +162,12 @@ void DrawGlyphs(QPainter& painter, const PrintCells& cells, const PlacedLine& li
   glyphs.reserve(static_cast<qsizetype>(line.glyphs.size()));
   places.reserve(static_cast<qsizetype>(line.glyphs.size()));
   for (const PlacedGlyph& glyph : line.glyphs) {
-    if (area != nullptr && !glyph.ink.intersects(*area)) continue;
+    if (area != nullptr && !Meet(glyph.ink, *area)) continue;
     if (glyph.index != 0) {
       glyphs.push_back(glyph.index);
       places.push_back(QPointF(glyph.left, 0));
     } else {
-      painter.drawText(QPointF(glyph.left, line.baseline),
-                       QString::fromUcs4(&glyph.ch, 1));
+      painter.drawText(QPointF(glyph.left, line.baseline), QString::fromUcs4(&glyph.ch, 1));
     }
   }
   if (glyphs.isEmpty()) return;
@@ -171,7 +186,7 @@ bool TileGlyphsReaching(const PrintCells& cells, const std::vector<PlacedLine>& 
   for (const PlacedLine& line : lines) {
     if (area.top() > line.ink_bottom || area.bottom() < line.ink_top) continue;
     for (const PlacedGlyph& glyph : line.glyphs) {
-      if (!glyph.ink.intersects(area)) continue;
+      if (!Meet(glyph.ink, area)) continue;
       if (glyph.index == 0) return false;
       reaching.push_back({glyph.index, glyph.left, line.baseline, cells.GlyphOf(glyph.ch).ink});
     }
@@ -179,37 +194,42 @@ bool TileGlyphsReaching(const PrintCells& cells, const std::vector<PlacedLine>& 
   return true;
 }
 
-// What a change of line k's text may touch: the cells whose character
-// differs, widened by one cell each side (a glyph's fringe may reach into
-// its neighbours), and wherever the ink of the old and the new characters
-// there may fall.
-QRegion ChangedCells(const std::string& was, const std::string& now, int k, const PrintCells& cells, qreal top) {
-  QList<uint> before = QString::fromStdString(was).toUcs4();
-  QList<uint> after = QString::fromStdString(now).toUcs4();
-  qsizetype columns = std::max(before.size(), after.size());
-  auto at = [](const QList<uint>& chars, qsizetype c) { return c < chars.size() ? chars[c] : uint{U' '}; };
+// What a change of line k's text may touch, as parts to draw again: the
+// cells whose character differs, widened by one cell each side (a glyph's
+// fringe may reach into its neighbours), and wherever the ink of the old and
+// the new characters there may fall. Changes two cells apart or closer make
+// one part. Parts may overlap: each is drawn whole on its own.
+void AddChangedParts(const std::u32string& was, const std::u32string& now, int k, const PrintCells& cells,
+                     qreal top, std::vector<QRect>& parts) {
+  const std::size_t columns = std::max(was.size(), now.size());
+  auto at = [](const std::u32string& chars, std::size_t c) { return c < chars.size() ? chars[c] : U' '; };
+  auto differs = [&](std::size_t c) { return c < columns && at(was, c) != at(now, c); };
   const qreal width = cells.ColumnWidth();
-  const qreal baseline = top + k * cells.LineHeight() + cells.Ascent();
-  QRegion region;
-  int band_top = static_cast<int>(std::floor(top + k * cells.LineHeight()));
-  int band_bottom = static_cast<int>(std::ceil(top + (k + 1) * cells.LineHeight()));
-  for (qsizetype c = 0; c < columns;) {
-    if (at(before, c) == at(after, c)) {
+  const qreal baseline = BaselineOf(cells, k, top);
+  const int band_top = static_cast<int>(std::floor(top + k * cells.LineHeight()));
+  const int band_bottom = static_cast<int>(std::ceil(top + (k + 1) * cells.LineHeight()));
+  for (std::size_t c = 0; c < columns;) {
+    if (!differs(c)) {
       ++c;
       continue;
     }
-    qsizetype first = c;
+    const std::size_t first = c;
     QRectF ink;
-    for (; c < columns && at(before, c) != at(after, c); ++c) {
+    std::size_t last = c;
+    for (; c < columns && c <= last + 3; ++c) {
+      if (!differs(c)) continue;
+      last = c;
       QPointF origin(static_cast<qreal>(c) * width, baseline);
-      ink |= cells.GlyphOf(at(before, c)).ink.translated(origin);
-      ink |= cells.GlyphOf(at(after, c)).ink.translated(origin);
+      ink |= cells.GlyphOf(at(was, c)).ink.translated(origin);
+      ink |= cells.GlyphOf(at(now, c)).ink.translated(origin);
     }
-    int left = static_cast<int>(std::floor(static_cast<qreal>(first - 1) * width));
-    int right = static_cast<int>(std::ceil(static_cast<qreal>(c + 1) * width));
-    region += QRect(QPoint(left, band_top), QPoint(right, band_bottom - 1)) | ink.toAlignedRect();
+    c = last + 1;
+    int left = static_cast<int>(std::floor((static_cast<qreal>(first) - 1) * width));
+    int right = static_cast<int>(std::ceil(static_cast<qreal>(last + 2) * width));
+    QRect part(QPoint(left, band_top), QPoint(right, band_bottom - 1));
+    if (!ink.isEmpty()) part |= Covering(ink);
+    parts.push_back(part);
   }
-  return region;
 }
 
 }  // namespace
@@ -229,7 +249,7 @@ void WorkedSightView::paintEvent(QPaintEvent*) {
   const bool same_frame = !kept_.image.isNull() && print_family_ == kept_.family && scale == kept_.scale &&
                           ink == kept_.ink && paper == kept_.paper && top == kept_.top && size() == kept_.size;
   if (!same_frame) {
-    kept_ = {lines, print_family_, scale, ink, paper, top, size(), {}, {}};
+    kept_ = {lines, {}, print_family_, scale, ink, paper, top, size(), {}, {}};
     QImage image(static_cast<int>(std::ceil(width() * scale)), static_cast<int>(std::ceil(height() * scale)),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
@@ -239,7 +259,8 @@ void WorkedSightView::paintEvent(QPaintEvent*) {
       painter.setFont(print_font_);
       painter.setPen(ink);
       for (std::size_t k = 0; k < lines.size(); ++k) {
-        DrawGlyphs(painter, cells, PlaceLine(cells, lines[k], static_cast<int>(k), top), nullptr);
+        kept_.columns.push_back(ColumnsOf(lines[k]));
+        DrawGlyphs(painter, cells, PlaceLine(cells, kept_.columns.back(), static_cast<int>(k), top), nullptr);
       }
     }
     kept_.image = std::move(image);
@@ -247,20 +268,19 @@ void WorkedSightView::paintEvent(QPaintEvent*) {
     // Only what changed is drawn again: each part cleared on its own, and
     // every glyph whose ink can fall in it (of the lines beside it as well)
     // drawn there, in the order a whole drawing would, so it comes out the
-    // same. Each part is a plain rectangle, which the painter clips to far
-    // faster than to a region of many.
-    const std::size_t count = std::max(lines.size(), kept_.lines.size());
-    auto text_of = [](const std::vector<std::string>& texts, std::size_t k) {
-      return k < texts.size() ? texts[k] : std::string();
-    };
-    QRegion changed;
-    for (std::size_t k = 0; k < count; ++k) {
-      changed += ChangedCells(text_of(kept_.lines, k), text_of(lines, k), static_cast<int>(k), cells, top);
+    // same.
+    std::vector<std::u32string> columns;
+    columns.reserve(lines.size());
+    for (const std::string& line : lines) columns.push_back(ColumnsOf(line));
+    std::vector<QRect> changed;
+    static const std::u32string kNoLine;
+    for (std::size_t k = 0; k < std::max(columns.size(), kept_.columns.size()); ++k) {
+      AddChangedParts(k < kept_.columns.size() ? kept_.columns[k] : kNoLine,
+                      k < columns.size() ? columns[k] : kNoLine, static_cast<int>(k), cells, top, changed);
     }
-    changed &= rect();
     std::vector<PlacedLine> placed;
-    placed.reserve(lines.size());
-    for (std::size_t k = 0; k < lines.size(); ++k) placed.push_back(PlaceLine(cells, lines[k], static_cast<int>(k), top));
+    placed.reserve(columns.size());
+    for (std::size_t k = 0; k < columns.size(); ++k) placed.push_back(PlaceLine(cells, columns[k], static_cast<int>(k), top));
     // The glyphs are copied from tiles where the scale is whole, so that a
     // cell begins on a whole device pixel; each part that tiles cannot make
     // exactly is drawn by the painter instead.
@@ -270,7 +290,9 @@ void WorkedSightView::paintEvent(QPaintEvent*) {
     }
     std::vector<QRect> drawn_by_painter;
     std::vector<GlyphTiles::Placed> reaching;
-    for (const QRect& part : changed) {
+    for (QRect part : changed) {
+      part &= rect();
+      if (part.isEmpty()) continue;
       if (kept_.tiles == nullptr || !TileGlyphsReaching(cells, placed, part, reaching) ||
           !kept_.tiles->Paint(kept_.image, part, reaching)) {
         drawn_by_painter.push_back(part);
@@ -292,6 +314,7 @@ void WorkedSightView::paintEvent(QPaintEvent*) {
       }
     }
     kept_.lines = lines;
+    kept_.columns = std::move(columns);
   }
   QPainter painter(this);
   painter.drawImage(QPointF(0, 0), kept_.image);

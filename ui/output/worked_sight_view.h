@@ -52,6 +52,7 @@ class WorkedSightView : public QWidget {
   // The lines as last drawn, with what they were drawn with.
   struct KeptLines {
     std::vector<std::string> lines;
+    std::vector<std::u32string> columns;  // the lines' characters
     std::string family;
     qreal scale = 0;
     QColor ink;
