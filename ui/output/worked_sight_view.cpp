@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QGlyphRun>
 #include <QImage>
@@ -48,7 +49,23 @@ void WorkedSightView::Printed(bool worked_sight) {
     QAccessible::updateAccessibility(&changed);
     announced_ = shown;
   }
-  update();
+  // A new print changes nothing outside its lines and those it replaces.
+  update(kept_.image.isNull() ? rect() : PrintedArea());
+}
+
+QRect WorkedSightView::PrintedArea() const {
+  const PrintCells& cells = CellsFor(surface_.FontName());
+  std::vector<std::string> lines = surface_.Lines();
+  std::size_t columns = 0;
+  for (const std::string& line : lines) columns = std::max(columns, line.size());  // bytes: at least the columns
+  for (const std::u32string& line : kept_.columns) columns = std::max(columns, line.size());
+  std::size_t rows = std::max(lines.size(), kept_.columns.size());
+  // A cell and a line of room all round for ink that reaches past its cell.
+  int left = -static_cast<int>(std::ceil(cells.ColumnWidth()));
+  int right = static_cast<int>(std::ceil(static_cast<qreal>(columns + 1) * cells.ColumnWidth()));
+  int top = TextTop() - cells.LineHeight();
+  int bottom = TextTop() + static_cast<int>(rows + 1) * cells.LineHeight();
+  return QRect(QPoint(left, top), QPoint(right, bottom)) & rect();
 }
 
 QString WorkedSightView::ShownText() const {
@@ -94,14 +111,26 @@ namespace {
 
 // The characters of a line, one for each column.
 std::u32string ColumnsOf(const std::string& text) {
+  if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+    return std::u32string(text.begin(), text.end());
+  }
   QList<uint> chars = QString::fromStdString(text).toUcs4();
   return std::u32string(chars.begin(), chars.end());
 }
 
+// The whole pixels at and before x, and those up to x.
+int Floor(qreal x) {
+  int whole = static_cast<int>(x);
+  return whole > x ? whole - 1 : whole;
+}
+int Ceil(qreal x) {
+  int whole = static_cast<int>(x);
+  return whole < x ? whole + 1 : whole;
+}
+
 // The smallest rectangle of whole pixels that covers `area`.
 QRect Covering(const QRectF& area) {
-  return QRect(QPoint(static_cast<int>(std::floor(area.left())), static_cast<int>(std::floor(area.top()))),
-               QPoint(static_cast<int>(std::ceil(area.right())) - 1, static_cast<int>(std::ceil(area.bottom())) - 1));
+  return QRect(QPoint(Floor(area.left()), Floor(area.top())), QPoint(Ceil(area.right()) - 1, Ceil(area.bottom()) - 1));
 }
 
 bool Meet(const QRect& a, const QRect& b) {
@@ -239,7 +268,7 @@ void AddChangedParts(const std::u32string& was, const std::u32string& now, int k
 // sight printed again, and drawn afresh only when the lines, their font,
 // the colours, the view's size or the screen's scale change. The view paints
 // all of itself, so nothing is painted under it first.
-void WorkedSightView::paintEvent(QPaintEvent*) {
+void WorkedSightView::paintEvent(QPaintEvent* event) {
   std::vector<std::string> lines = surface_.Lines();
   const PrintCells& cells = CellsFor(surface_.FontName());
   const qreal scale = devicePixelRatioF();
@@ -264,6 +293,8 @@ void WorkedSightView::paintEvent(QPaintEvent*) {
       }
     }
     kept_.image = std::move(image);
+    // Drawn afresh, it is shown whole, though only a print asked for it.
+    if (!event->region().contains(rect())) update();
   } else if (lines != kept_.lines) {
     // Only what changed is drawn again: each part cleared on its own, and
     // every glyph whose ink can fall in it (of the lines beside it as well)
@@ -302,6 +333,7 @@ void WorkedSightView::paintEvent(QPaintEvent*) {
       // A glyph inks beyond where a change was thought to reach: only the
       // whole drawing is sure, now and for every sight after.
       drawn_by_painter.assign(1, rect());
+      update();
     }
     if (!drawn_by_painter.empty()) {
       QPainter painter(&kept_.image);

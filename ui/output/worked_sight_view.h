@@ -48,6 +48,7 @@ class WorkedSightView : public QWidget {
   void CopyWorkedSight() const;
   const PrintCells& CellsFor(const std::string& family) const;
   int TextTop() const;
+  QRect PrintedArea() const;
 
   // The lines as last drawn, with what they were drawn with.
   struct KeptLines {

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
+#include <memory>
 #include <string>
 
 #include "tests/ui/form8_fixture.h"
@@ -29,6 +31,41 @@ class WorkedSightViewTest : public Form8Fixture {
       for (int x = device.left(); x <= device.right(); ++x) ink += image.pixel(x, y) != background;
     }
     return ink;
+  }
+
+  // A window of its own with the same entries and options as the main
+  // window's, worked there before it is first shown, so that its first
+  // drawing is of this sight.
+  std::unique_ptr<Form8> FreshlyWorked() {
+    auto fresh = std::make_unique<Form8>(&feedback);
+    for (const char* box : {"txtTime", "txtDecDeg", "txtDecMin", "txtLDeg", "txtLMin", "txtHsDeg", "txtHsMin",
+                            "txtEqTMin", "txtEqTSec"}) {
+      fresh->ControlAs<QLineEdit>(box)->setText(Box(box)->text());
+    }
+    fresh->ControlAs<QAbstractButton>("optPM")->setChecked(Button("optPM")->isChecked());
+    fresh->ControlAs<QAbstractButton>("chkMinutes")->blockSignals(true);
+    fresh->ControlAs<QAbstractButton>("chkMinutes")->setChecked(Button("chkMinutes")->isChecked());
+    fresh->ControlAs<QAbstractButton>("chkMinutes")->blockSignals(false);
+    fresh->Calculate();
+    EXPECT_EQ(fresh->Surface().Lines(), Printed());
+    fresh->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(fresh.get()));
+    return fresh;
+  }
+
+  // What the screen shows of a window's worked sight, once every pending
+  // repaint has reached it, in device pixels; null where the platform cannot
+  // show the whole window (the offscreen one on a scaled screen grabs only as
+  // many device pixels as the window has pixels).
+  static QImage OnScreen(Form8& window) {
+    QApplication::processEvents();
+    auto* view = window.findChild<WorkedSightView*>(QStringLiteral("outputArea"));
+    QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+    qreal scale = window.devicePixelRatioF();
+    if (shot.size() != (QSizeF(window.size()) * scale).toSize()) return {};
+    QRect area(view->mapTo(&window, QPoint(0, 0)), view->size());
+    return shot.copy(QRect(QPoint(qRound(area.left() * scale), qRound(area.top() * scale)),
+                           QSize(qRound(area.width() * scale), qRound(area.height() * scale))));
   }
 };
 
@@ -87,18 +124,46 @@ TEST_F(WorkedSightViewTest, ADrawingOfTheChangesIsTheWholeDrawing) {
   ASSERT_EQ(Printed().size(), 13u);
   QImage changed = Drawn();
 
-  Form8 fresh(&feedback);
-  fresh.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-  for (const char* box : {"txtTime", "txtDecDeg", "txtDecMin", "txtLDeg", "txtLMin", "txtHsDeg", "txtHsMin",
-                          "txtEqTMin", "txtEqTSec"}) {
-    fresh.ControlAs<QLineEdit>(box)->setText(Box(box)->text());
-  }
-  fresh.ControlAs<QAbstractButton>("optPM")->setChecked(true);
-  fresh.ControlAs<QAbstractButton>("chkMinutes")->setChecked(true);  // calculates
-  ASSERT_EQ(fresh.Surface().Lines(), Printed());
-  QImage whole = fresh.findChild<WorkedSightView*>(QStringLiteral("outputArea"))->grab().toImage();
+  std::unique_ptr<Form8> fresh = FreshlyWorked();
+  QImage whole = fresh->findChild<WorkedSightView*>(QStringLiteral("outputArea"))->grab().toImage();
   EXPECT_TRUE(changed == whole) << "the redrawn cells differ from a whole drawing";
+}
+
+// The screen is brought up to date only where a new sight changed the
+// view: what it shows after each of a row of sights must be, pixel for
+// pixel, what it shows of that sight worked first in a window of its own.
+TEST_F(WorkedSightViewTest, TheScreenShowsEachSightAsIfDrawnFirst) {
+  struct Step {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> entries;
+    const char* click;
+  };
+  const std::vector<Step> steps = {
+      {"the reference sight", {}, "cmdMarovel"},
+      {"other figures everywhere",
+       {{"txtTime", "071512"}, {"txtHsDeg", "21"}, {"txtHsMin", "33.7"}, {"txtEqTMin", "12"}},
+       "cmdMarovel"},
+      {"the longer hT line of table values", {}, "chkMinutes"},
+      {"an afternoon sight", {{"txtDecDeg", "18"}, {"txtDecMin", "22.4"}, {"txtLMin", "47.9"}}, "optPM"},
+      {"the same sight again", {}, "cmdMarovel"},
+      {"a sight low on the horizon", {{"txtHsDeg", "0"}, {"txtHsMin", "00.0"}}, "cmdMarovel"},
+      {"no worked sight: the Sun never so high here", {{"txtHsDeg", "80"}}, "cmdMarovel"},
+      {"a worked sight after the notice", {{"txtHsDeg", "30"}}, "cmdMarovel"},
+  };
+  if (OnScreen(*form).isNull()) GTEST_SKIP() << "this platform cannot show the whole window at this scale";
+  EnterReferenceSight();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    for (const auto& [box, text] : step.entries) Box(box)->setText(QString::fromUtf8(text));
+    Click(step.click);
+    if (std::string(step.click) == "optPM") Click("cmdMarovel");  // an option does not calculate
+    ASSERT_FALSE(Printed().empty());
+    QImage shown = OnScreen(*form);
+    std::unique_ptr<Form8> fresh = FreshlyWorked();
+    QImage first = OnScreen(*fresh);
+    ASSERT_EQ(shown.size(), first.size());
+    EXPECT_TRUE(shown == first) << "the screen differs from a first drawing of the sight";
+  }
 }
 
 }  // namespace
