@@ -22,6 +22,20 @@
 #include "ui/output/focus_mark.h"
 #include "ui/output/print_cells.h"
 
+namespace {
+
+// Lines as one text, each ended by a newline.
+QString TextOfLines(const std::vector<std::string>& lines) {
+  QString text;
+  for (const std::string& line : lines) {
+    text += QString::fromStdString(line);
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+}  // namespace
+
 WorkedSightView::WorkedSightView(const PrintSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
   InstallWorkedSightAccessible();
   setObjectName(QStringLiteral("outputArea"));
@@ -42,12 +56,15 @@ void WorkedSightView::Printed(bool worked_sight) {
   // compare a hand reduction with.
   copy_->setEnabled(worked_sight);
   // Tab reaches the printed text, so that a screen reader can read it.
-  setFocusPolicy(surface_.Lines().empty() ? Qt::NoFocus : Qt::TabFocus);
-  QString shown = ShownText();
-  if (shown != announced_) {
-    QAccessibleTextUpdateEvent changed(this, 0, announced_, shown);
-    QAccessible::updateAccessibility(&changed);
-    announced_ = shown;
+  std::vector<std::string> lines = surface_.Lines();
+  setFocusPolicy(lines.empty() ? Qt::NoFocus : Qt::TabFocus);
+  if (lines != announced_) {
+    // The texts are made only for assistive technology that listens.
+    if (QAccessible::isActive()) {
+      QAccessibleTextUpdateEvent changed(this, 0, TextOfLines(announced_), TextOfLines(lines));
+      QAccessible::updateAccessibility(&changed);
+    }
+    announced_ = std::move(lines);
   }
   // A new print changes nothing outside its lines and those it replaces.
   update(kept_.image.isNull() ? rect() : PrintedArea());
@@ -68,14 +85,7 @@ QRect WorkedSightView::PrintedArea() const {
   return QRect(QPoint(left, top), QPoint(right, bottom)) & rect();
 }
 
-QString WorkedSightView::ShownText() const {
-  QString text;
-  for (const std::string& line : surface_.Lines()) {
-    text += QString::fromStdString(line);
-    text += QLatin1Char('\n');
-  }
-  return text;
-}
+QString WorkedSightView::ShownText() const { return TextOfLines(surface_.Lines()); }
 
 void WorkedSightView::CopyWorkedSight() const {
   if (!shows_worked_sight_) return;

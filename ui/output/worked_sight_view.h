@@ -67,7 +67,8 @@ class WorkedSightView : public QWidget {
 
   const PrintSurface& surface_;
   bool shows_worked_sight_ = false;
-  QString announced_;
+  // The lines that assistive technology was last told of.
+  std::vector<std::string> announced_;
   QAction* copy_ = nullptr;
   mutable std::string print_family_;
   mutable QFont print_font_;
