@@ -138,9 +138,12 @@ void Form8::Build() {
 QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
   switch (row.kind) {
     case ControlKind::Label: {
-      auto* label = new QLabel(Qt8(row.caption), container);
+      // The format before the text: a change of format lays out (and
+      // announces) a text already there a second time.
+      auto* label = new QLabel(container);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setTextFormat(Qt::PlainText);
+      label->setText(Qt8(row.caption));
       return label;
     }
     case ControlKind::TextBox: {
