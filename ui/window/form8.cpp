@@ -26,6 +26,7 @@
 #include "ui/window/control_table.h"
 #include "ui/feedback/dialog_feedback.h"
 #include "ui/controls/drop_down_accessible.h"
+#include "ui/controls/drop_down_list.h"
 #include "ui/controls/option_pair.h"
 #include "ui/controls/places_frame.h"
 #include "ui/entry/entry_fields.h"
@@ -155,7 +156,7 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
       return box;
     }
     case ControlKind::DropDown: {
-      auto* list = new QComboBox(container);
+      auto* list = new DropDownList(container);
       for (std::string_view item : row.items) list->addItem(Qt8(item));
       IgnoreWheelWithoutFocus(list);
       return list;
