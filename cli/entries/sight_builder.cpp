@@ -102,12 +102,13 @@ class Builder {
   }
 
   // The words of an entry, when there are exactly `count` of them.
-  // Empty (count 0) when there are not exactly `count`.
+  // Empty (count 0) when there are not exactly `count`. One return, so that
+  // the words are made where the caller keeps them.
   EntryWords Split(Entry entry, std::size_t count, std::string_view spelling) {
     EntryWords words = Words(entries_[entry].text);
     if (words.count != count) {
       Refuse(entry, Quoted(Trimmed(entries_[entry].text)) + " is not written " + std::string(spelling));
-      return {};
+      words.count = 0;
     }
     return words;
   }
