@@ -7,63 +7,23 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPixmapCache>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QWindow>
 #include <unistd.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string_view>
 
+#include "bench/first_paint.h"
 #include "ui/help/form1.h"
 #include "ui/output/worked_sight_view.h"
 #include "ui/window/control_table.h"
 #include "ui/window/form8.h"
-#include "ui/window/twips.h"
 #include "ui/window/window_fonts.h"
-#include "ui/feedback/window_feedback.h"
 
 namespace {
-
-class Silent : public WindowFeedback {
- public:
-  void Beep() override {}
-  void OutOfRange(const QString&) override {}
-};
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-// A program starts with the style's pixmaps of bevels, frames and arrows
-// still to be drawn; each window here starts so, not with those an earlier
-// window of the loop left in the cache.
-void ColdStart() { QPixmapCache::clear(); }
-
-void ShowUntilPainted(QWidget& window) {
-  PaintCounter counter;
-  window.installEventFilter(&counter);
-  window.show();
-  while (counter.paints == 0) QCoreApplication::processEvents();
-  window.removeEventFilter(&counter);
-}
 
 void BM_Form8FirstPaint(benchmark::State& state) {
   Silent silent;
@@ -95,42 +55,7 @@ void BM_BareWindowFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindowFirstPaint)->Unit(benchmark::kMicrosecond);
 
-// The anchor: the controls of the main window's table as plain widgets of
-// their kinds, at their places, with their captions and lists, in the
-// window's font, and nothing else (no rules, no accessibility, no wiring).
-std::unique_ptr<QWidget> PlainControlsWindow(QSize size, const QFont& font) {
-  auto window = std::make_unique<QWidget>();
-  window->setFixedSize(size);
-  window->setFont(font);
-  std::map<std::string_view, QWidget*> containers;
-  auto px = [](int twips) { return TwipsToPixels(twips, 96); };
-  for (const ControlSpec& row : Form8Controls()) {
-    QWidget* container = row.container.empty() ? window.get() : containers.at(row.container);
-    QString caption = QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
-    QWidget* made = nullptr;
-    switch (row.kind) {
-      case ControlKind::Label: made = new QLabel(caption, container); break;
-      case ControlKind::TextBox: made = new QLineEdit(container); break;
-      case ControlKind::DropDown: {
-        auto* list = new QComboBox(container);
-        for (std::string_view item : row.items) list->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
-        made = list;
-        break;
-      }
-      case ControlKind::Frame: made = new QWidget(container); break;
-      case ControlKind::CaptionedFrame: made = new QGroupBox(caption, container); break;
-      case ControlKind::Option: made = new QRadioButton(caption, container); break;
-      case ControlKind::CheckBox: made = new QCheckBox(caption, container); break;
-      case ControlKind::Button: made = new QPushButton(caption, container); break;
-      case ControlKind::Line: continue;
-    }
-    made->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
-    if (row.hidden) made->hide();
-    containers[row.name] = made;
-  }
-  return window;
-}
-
+// The anchor (PlainControlsWindow) is the same controls as plain widgets.
 void BM_PlainControlsWindowFirstPaint(benchmark::State& state) {
   Silent silent;
   QSize size = Form8(&silent).size();

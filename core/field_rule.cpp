@@ -11,8 +11,8 @@ double Value(const FieldReading& r) { return TextValue(r.text); }
 
 // A time is cut as hh mm ss; a piece beyond the end of a short text is empty.
 bool TimePiecesOutOfRange(std::string_view text) {
-  return TextValue(CharacterSlice(text, 0, 2)) > 23.0 || TextValue(CharacterSlice(text, 2, 2)) > 59.0 ||
-         TextValue(CharacterSlice(text, 4, 2)) > 59.0;
+  TimePieces t = CutTime(text);
+  return TextValue(t.hours) > 23.0 || TextValue(t.minutes) > 59.0 || TextValue(t.seconds) > 59.0;
 }
 
 // A short time is not marked while it is being typed, but it cannot be left
@@ -75,24 +75,6 @@ const FieldRule* FindFieldRule(std::string_view field) {
     if (rule.field == field) return &rule;
   }
   return nullptr;
-}
-
-bool LetsThrough(const FieldRule& rule, char16_t typed, std::string_view text, bool dms) {
-  if (typed >= u'0' && typed <= u'9') return true;
-  if (typed == u'.') {
-    // The whole text is searched, selected or not: a point that a typed
-    // point would replace still counts.
-    switch (rule.point) {
-      case DecimalPoint::Refused:
-        return false;
-      case DecimalPoint::AtMostOneInDmM:
-        if (dms) return false;
-        [[fallthrough]];
-      case DecimalPoint::AtMostOne:
-        return text.find('.') == std::string_view::npos;
-    }
-  }
-  return typed == 8;
 }
 
 FilteredPiece FilterPiece(const FieldRule& rule, std::u16string_view piece, std::string_view stays, bool dms) {

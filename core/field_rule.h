@@ -49,7 +49,24 @@ const FieldRule* FindFieldRule(std::string_view field);
 
 // The key filter: whether the typed character (a UTF-16 code; 8 is
 // backspace) may reach a box whose text is `text`.
-bool LetsThrough(const FieldRule& rule, char16_t typed, std::string_view text, bool dms);
+// Inline: a logbook asks it of every byte of every entry.
+inline bool LetsThrough(const FieldRule& rule, char16_t typed, std::string_view text, bool dms) {
+  if (typed >= u'0' && typed <= u'9') return true;
+  if (typed == u'.') {
+    // The whole text is searched, selected or not: a point that a typed
+    // point would replace still counts.
+    switch (rule.point) {
+      case DecimalPoint::Refused:
+        return false;
+      case DecimalPoint::AtMostOneInDmM:
+        if (dms) return false;
+        [[fallthrough]];
+      case DecimalPoint::AtMostOne:
+        return text.find('.') == std::string_view::npos;
+    }
+  }
+  return typed == 8;
+}
 
 // Text that reaches a box whole (a paste, a drop, a piece from an input
 // method), already normalised. Each character meets the key filter in turn,

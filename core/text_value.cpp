@@ -116,9 +116,35 @@ bool ReadTypedNumber(std::string_view text, double& value) {
   return true;
 }
 
-}  // namespace
+// What a box holds once its rules have let it be: up to nine digits with at
+// most one point, no blank and no sign. The digits fit an int, whose
+// conversion to double is one instruction, and the value is that of the
+// longer reading above (the same exact mantissa, the same one division).
+// A logbook reads some thirty of these a row.
+bool ReadBoxDigits(std::string_view text, double& value) {
+  static constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (text.size() > 9) return false;
+  int mantissa = 0;
+  int places = 0;
+  bool point_seen = false;
+  for (char c : text) {
+    auto digit = static_cast<unsigned>(c - '0');
+    if (digit < 10) {
+      mantissa = mantissa * 10 + static_cast<int>(digit);
+      places += point_seen ? 1 : 0;
+    } else if (c == '.' && !point_seen) {
+      point_seen = true;
+    } else {
+      return false;
+    }
+  }
+  value = static_cast<double>(mantissa) / kPowersOfTen[places];
+  return true;
+}
 
-double TextValue(std::string_view text) {
+// Any other text. Kept out of line, so that the short path above does not
+// pay for this one's string on every call.
+[[gnu::noinline]] double ReadAnyNumber(std::string_view text) {
   double typed = 0.0;
   if (ReadTypedNumber(text, typed)) return typed;
   NumberText number = ScanNumber(text);
@@ -127,6 +153,13 @@ double TextValue(std::string_view text) {
   if (!ReadShortNumber(number.digits, value)) value = ReadLongNumber(number.digits);
   if (value == 0.0) return 0.0;  // never a negative zero
   return number.negative ? -value : value;
+}
+
+}  // namespace
+
+double TextValue(std::string_view text) {
+  double value = 0.0;
+  return ReadBoxDigits(text, value) ? value : ReadAnyNumber(text);
 }
 
 double RoundHalfUp(double x, double k) { return std::floor(x * k + 0.5) / k; }
@@ -149,7 +182,16 @@ int ColumnCount(std::string_view text) {
   return columns;
 }
 
+TimePieces CutTime(std::string_view text) {
+  auto after = [&text](std::string_view piece) { return text.substr(piece.data() + piece.size() - text.data()); };
+  TimePieces t;
+  t.hours = CharacterSlice(text, 0, 2);
+  t.minutes = CharacterSlice(after(t.hours), 0, 2);
+  t.seconds = CharacterSlice(after(t.minutes), 0, 2);
+  return t;
+}
+
 double TimeTextHours(std::string_view text) {
-  return TextValue(CharacterSlice(text, 0, 2)) + TextValue(CharacterSlice(text, 2, 2)) / 60 +
-         TextValue(CharacterSlice(text, 4, 2)) / 3600;
+  TimePieces t = CutTime(text);
+  return TextValue(t.hours) + TextValue(t.minutes) / 60 + TextValue(t.seconds) / 3600;
 }

@@ -19,6 +19,14 @@ double RoundHalfUp(double x, double k);
 // characters, not bytes; a piece beyond the end is short or empty.
 std::string_view CharacterSlice(std::string_view text, int start, int count);
 
+// The pieces of a time typed as hhmmss: characters 1-2, 3-4 and 5-6, each
+// cut where the one before it ends; a piece beyond the end of a shorter text
+// is short or empty.
+struct TimePieces {
+  std::string_view hours, minutes, seconds;
+};
+TimePieces CutTime(std::string_view text);
+
 // The hours of a time typed as hhmmss on the 24-hour clock: characters 1-2,
 // 3-4 and 5-6 read as hours, minutes and seconds; a piece beyond the end of
 // a shorter text counts 0 (so "1230" is 12.5).

@@ -16,6 +16,7 @@ packages=(
   orca at-spi2-core python3-pyatspi dbus dbus-x11 openbox
   poppler-utils
   time
+  valgrind
   python3 python3-pycryptodome iproute2
   debhelper lintian devscripts fakeroot librsvg2-bin groff man-db
 )

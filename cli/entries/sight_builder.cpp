@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/entries/sight_builder.h"
 
+#include <algorithm>
 #include <array>
 
 #include "cli/entries/box_check.h"
@@ -101,12 +102,13 @@ class Builder {
   }
 
   // The words of an entry, when there are exactly `count` of them.
-  // Empty (count 0) when there are not exactly `count`.
+  // Empty (count 0) when there are not exactly `count`. One return, so that
+  // the words are made where the caller keeps them.
   EntryWords Split(Entry entry, std::size_t count, std::string_view spelling) {
     EntryWords words = Words(entries_[entry].text);
     if (words.count != count) {
       Refuse(entry, Quoted(Trimmed(entries_[entry].text)) + " is not written " + std::string(spelling));
-      return {};
+      words.count = 0;
     }
     return words;
   }
@@ -138,26 +140,26 @@ class Builder {
 
   void Time() {
     std::string_view text = Trimmed(entries_[Entry::Gmt].text);
-    std::string hhmmss;
-    if (text.find(':') == std::string_view::npos) {
-      hhmmss = text;
-    } else {
+    std::string_view hhmmss = text;
+    char joined[6];
+    if (text.find(':') != std::string_view::npos) {
       // HH:MM:SS; a one-figure piece is the navigator's shorthand for 0 and it.
+      std::size_t size = 0;
       std::size_t start = 0;
       int pieces = 0;
       while (start <= text.size()) {
         std::size_t end = text.find(':', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view piece = text.substr(start, end - start);
-        if (piece.size() == 1) hhmmss += '0';
-        hhmmss += piece;
-        ++pieces;
-        if (piece.empty() || piece.size() > 2) pieces = 99;
+        if (piece.empty() || piece.size() > 2 || ++pieces > 3) break;
+        if (piece.size() == 1) joined[size++] = '0';
+        size += piece.copy(joined + size, piece.size());
         start = end + 1;
       }
-      if (pieces != 3) return Refuse(Entry::Gmt, Quoted(text) + " is not written HH:MM:SS");
+      if (pieces != 3 || start <= text.size()) return Refuse(Entry::Gmt, Quoted(text) + " is not written HH:MM:SS");
+      hhmmss = std::string_view(joined, size);
     }
-    bool digits = hhmmss.find_first_not_of("0123456789") == std::string::npos;
+    bool digits = std::all_of(hhmmss.begin(), hhmmss.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digits && hhmmss.size() != 6) return Refuse(Entry::Gmt, Quoted(text) + " is not written HH:MM:SS or hhmmss");
     // The window's time box holds a complete time or nothing; a short one
     // cannot leave the box.

@@ -21,6 +21,6 @@ GmtReading ReadGmt(std::string_view text) {
 }
 
 std::string GmtWords(std::string_view text) {
-  return std::string(CharacterSlice(text, 0, 2)) + "h " + std::string(CharacterSlice(text, 2, 2)) + "m " +
-         std::string(CharacterSlice(text, 4, 2)) + "s";
+  TimePieces t = CutTime(text);
+  return std::string(t.hours) + "h " + std::string(t.minutes) + "m " + std::string(t.seconds) + "s";
 }

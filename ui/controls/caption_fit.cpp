@@ -39,8 +39,10 @@ void FitCaption(QWidget* control) {
   } else {
     return;
   }
+  // A single letter cannot be drawn tighter.
+  if (caption.size() < 2) return;
   int excess = QFontMetrics(control->font()).horizontalAdvance(caption) - room;
-  if (excess <= 0 || caption.size() < 2) return;
+  if (excess <= 0) return;
   QFont tighter = control->font();
   tighter.setLetterSpacing(QFont::AbsoluteSpacing,
                            -static_cast<double>(excess + 1) / static_cast<double>(caption.size() - 1));

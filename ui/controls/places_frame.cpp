@@ -33,8 +33,9 @@ QColor PlacesFrame::BorderColour() const {
 
 void PlacesFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // The caption is measured once, for its place and the border's alike.
   QRect caption = CaptionRect();
-  int top = BorderTop();
+  int top = caption.center().y();
   int right = width() - 1;
   int bottom = height() - 1;
   int gap = QFontMetrics(font()).averageCharWidth() / 2;  // clear of the caption's first and last letter

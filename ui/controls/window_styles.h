@@ -38,8 +38,12 @@ class WindowStyle : public QProxyStyle {
   const OptionLook* LookOf(const QWidget* widget) const;
 
   std::map<const QWidget*, OptionLook> looks_;
-  // Caption, flags, size, enabled, colour, font, device scale.
+  // Caption, flags, size, enabled, colour, device scale; a picture's key
+  // adds the font's. The font's key is a string built afresh each time,
+  // so a caption's first drawing (every caption's, when the window first
+  // appears) goes without it.
+  using SeenKey = std::tuple<QString, int, int, int, bool, QRgb, qreal>;
   using Key = std::tuple<QString, int, int, int, bool, QRgb, QString, qreal>;
-  mutable std::set<Key> seen_once_;
+  mutable std::set<SeenKey> seen_once_;
   mutable std::map<Key, QPixmap> pictures_;
 };

@@ -285,6 +285,15 @@ void WorkedSightView::paintEvent(QPaintEvent* event) {
   const QColor ink = palette().color(QPalette::WindowText);
   const QColor paper = palette().color(QPalette::Window);
   const int top = TextTop();
+  if (lines.empty()) {
+    // Nothing printed yet (the window just opened): the view is its paper
+    // alone, with nothing to keep.
+    kept_ = {};
+    QPainter painter(this);
+    painter.fillRect(rect(), paper);
+    if (hasFocus()) DrawFocusMark(painter, *this);
+    return;
+  }
   const bool same_frame = !kept_.image.isNull() && print_family_ == kept_.family && scale == kept_.scale &&
                           ink == kept_.ink && paper == kept_.paper && top == kept_.top && size() == kept_.size;
   if (!same_frame) {
@@ -293,7 +302,7 @@ void WorkedSightView::paintEvent(QPaintEvent* event) {
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(paper);
-    if (!lines.empty()) {
+    {
       QPainter painter(&image);
       painter.setFont(print_font_);
       painter.setPen(ink);

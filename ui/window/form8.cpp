@@ -26,6 +26,7 @@
 #include "ui/window/control_table.h"
 #include "ui/feedback/dialog_feedback.h"
 #include "ui/controls/drop_down_accessible.h"
+#include "ui/controls/drop_down_list.h"
 #include "ui/controls/option_pair.h"
 #include "ui/controls/places_frame.h"
 #include "ui/entry/entry_fields.h"
@@ -138,9 +139,12 @@ void Form8::Build() {
 QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
   switch (row.kind) {
     case ControlKind::Label: {
-      auto* label = new QLabel(Qt8(row.caption), container);
+      // The format before the text: a change of format lays out (and
+      // announces) a text already there a second time.
+      auto* label = new QLabel(container);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setTextFormat(Qt::PlainText);
+      label->setText(Qt8(row.caption));
       return label;
     }
     case ControlKind::TextBox: {
@@ -152,7 +156,7 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
       return box;
     }
     case ControlKind::DropDown: {
-      auto* list = new QComboBox(container);
+      auto* list = new DropDownList(container);
       for (std::string_view item : row.items) list->addItem(Qt8(item));
       IgnoreWheelWithoutFocus(list);
       return list;
