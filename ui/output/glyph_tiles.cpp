@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 
@@ -50,10 +52,13 @@ QRect Inked(const QImage& tile, QRgb paper) {
 GlyphTiles::GlyphTiles(const QRawFont& face, QColor ink, QColor paper, int scale)
     : face_(face), ink_(ink), paper_(paper), paper_rgb_(paper.rgb()), scale_(scale) {}
 
+// The fractions are few and exact (a column's place times a whole scale),
+// so their bits are mixed as they are, without hashing bytes.
 std::size_t GlyphTiles::KeyHash::operator()(const Key& key) const {
-  std::size_t hash = std::hash<quint32>()(key.index);
-  hash = hash * 31 + std::hash<qreal>()(key.across);
-  return hash * 31 + std::hash<qreal>()(key.down);
+  std::uint64_t hash = key.index;
+  hash = (hash ^ std::bit_cast<std::uint64_t>(key.across)) * 0x9E3779B97F4A7C15ull;
+  hash = (hash ^ std::bit_cast<std::uint64_t>(key.down)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
 const GlyphTiles::Tile& GlyphTiles::TileFor(const Placed& glyph) {
@@ -62,8 +67,15 @@ const GlyphTiles::Tile& GlyphTiles::TileFor(const Placed& glyph) {
   const qreal whole_x = std::floor(x);
   const qreal whole_y = std::floor(y);
   Key key{glyph.index, x - whole_x, y - whole_y};
+  // A new sight looks up the same few hundred tiles as the last: most are
+  // found in the small table in front of the map, without its division.
+  Recent& recent = recent_[KeyHash()(key) % recent_.size()];
+  if (recent.tile != nullptr && recent.key == key) return *recent.tile;
   auto found = tiles_.find(key);
-  if (found != tiles_.end()) return found->second;
+  if (found != tiles_.end()) {
+    recent = {key, &found->second};
+    return found->second;
+  }
 
   // Room for all the cells allow it and two pixels more, the origin inside.
   QRectF reach(x + glyph.ink.left() * scale_, y + glyph.ink.top() * scale_, glyph.ink.width() * scale_,
@@ -86,7 +98,9 @@ const GlyphTiles::Tile& GlyphTiles::TileFor(const Placed& glyph) {
   tile.ink = touched.translated(tile.corner);
   tile.within_cells = touched.isEmpty() || allowed.contains(touched.translated(corner));
   if (!tile.within_cells) overreached_ = true;
-  return tiles_.emplace(key, std::move(tile)).first->second;
+  const Tile& made = tiles_.emplace(key, std::move(tile)).first->second;
+  recent = {key, &made};
+  return made;
 }
 
 QPoint GlyphTiles::WholePixelOf(const Placed& glyph) const {

@@ -6,6 +6,7 @@
 #include <QRawFont>
 #include <QRect>
 #include <QRectF>
+#include <array>
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
@@ -68,5 +69,11 @@ class GlyphTiles {
   QRgb paper_rgb_;
   int scale_;
   bool overreached_ = false;
+  // The map's nodes stay put, so the table can point into it.
   std::unordered_map<Key, Tile, KeyHash> tiles_;
+  struct Recent {
+    Key key{};
+    const Tile* tile = nullptr;
+  };
+  std::array<Recent, 512> recent_{};
 };

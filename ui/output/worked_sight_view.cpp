@@ -24,6 +24,10 @@
 
 namespace {
 
+std::u32string ColumnsOf(const std::string& text);
+void AddChangedParts(const std::u32string& was, const std::u32string& now, int k, const PrintCells& cells,
+                     qreal top, std::vector<QRect>& parts);
+
 // Lines as one text, each ended by a newline.
 QString TextOfLines(const std::vector<std::string>& lines) {
   QString text;
@@ -66,8 +70,45 @@ void WorkedSightView::Printed(bool worked_sight) {
     }
     announced_ = std::move(lines);
   }
-  // A new print changes nothing outside its lines and those it replaces.
-  update(kept_.image.isNull() ? rect() : PrintedArea());
+  // A new print changes nothing outside the parts of its lines that differ
+  // from those drawn.
+  update(kept_.image.isNull() ? QRegion(rect()) : ChangedArea());
+}
+
+QRegion WorkedSightView::ChangedArea() {
+  CellsFor(surface_.FontName());
+  const int top = TextTop();
+  const qreal scale = devicePixelRatioF();
+  // Where the lines are drawn anew, or shown by the painter at a scale that
+  // is not whole, their whole area is shown again.
+  if (print_family_ != kept_.family || top != kept_.top || scale != kept_.scale || qRound(scale) != scale) {
+    return PrintedArea();
+  }
+  const ChangedParts& changed = ChangesFrom(kept_.columns, surface_.Lines(), top);
+  // The same lines printed again are shown again.
+  if (changed.parts.empty()) return PrintedArea();
+  QRegion area;
+  for (const QRect& part : changed.parts) area += part & rect();
+  return area;
+}
+
+// Kept until the paint that draws them, so that they are worked out once.
+const WorkedSightView::ChangedParts& WorkedSightView::ChangesFrom(const std::vector<std::u32string>& drawn,
+                                                                  const std::vector<std::string>& lines, int top) {
+  if (changes_.lines == lines && changes_.drawn == drawn && changes_.top == top &&
+      changes_.family == print_family_) {
+    return changes_;
+  }
+  const PrintCells& cells = CellsFor(surface_.FontName());
+  changes_ = {lines, drawn, {}, {}, top, print_family_};
+  changes_.columns.reserve(lines.size());
+  for (const std::string& line : lines) changes_.columns.push_back(ColumnsOf(line));
+  static const std::u32string kNoLine;
+  for (std::size_t k = 0; k < std::max(changes_.columns.size(), drawn.size()); ++k) {
+    AddChangedParts(k < drawn.size() ? drawn[k] : kNoLine, k < changes_.columns.size() ? changes_.columns[k] : kNoLine,
+                    static_cast<int>(k), cells, top, changes_.parts);
+  }
+  return changes_;
 }
 
 QRect WorkedSightView::PrintedArea() const {
@@ -319,15 +360,9 @@ void WorkedSightView::paintEvent(QPaintEvent* event) {
     // every glyph whose ink can fall in it (of the lines beside it as well)
     // drawn there, in the order a whole drawing would, so it comes out the
     // same.
-    std::vector<std::u32string> columns;
-    columns.reserve(lines.size());
-    for (const std::string& line : lines) columns.push_back(ColumnsOf(line));
-    std::vector<QRect> changed;
-    static const std::u32string kNoLine;
-    for (std::size_t k = 0; k < std::max(columns.size(), kept_.columns.size()); ++k) {
-      AddChangedParts(k < kept_.columns.size() ? kept_.columns[k] : kNoLine,
-                      k < columns.size() ? columns[k] : kNoLine, static_cast<int>(k), cells, top, changed);
-    }
+    const ChangedParts& changes = ChangesFrom(kept_.columns, lines, top);
+    std::vector<std::u32string> columns = changes.columns;
+    const std::vector<QRect>& changed = changes.parts;
     std::vector<PlacedLine> placed;
     placed.reserve(columns.size());
     for (std::size_t k = 0; k < columns.size(); ++k) placed.push_back(PlaceLine(cells, columns[k], static_cast<int>(k), top));
@@ -368,6 +403,16 @@ void WorkedSightView::paintEvent(QPaintEvent* event) {
     kept_.columns = std::move(columns);
   }
   QPainter painter(this);
-  painter.drawImage(QPointF(0, 0), kept_.image);
+  const QRegion& shown = event->region();
+  if (shown.rectCount() > 1 && qRound(scale) == scale) {
+    // Parts of a new print: each copied on its own, whole device pixels from
+    // whole device pixels, rather than every pixel between them.
+    for (const QRect& part : shown) {
+      painter.drawImage(QPointF(part.topLeft()), kept_.image,
+                        QRectF(QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale));
+    }
+  } else {
+    painter.drawImage(QPointF(0, 0), kept_.image);
+  }
   if (hasFocus()) DrawFocusMark(painter, *this);
 }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -49,6 +50,19 @@ class WorkedSightView : public QWidget {
   const PrintCells& CellsFor(const std::string& family) const;
   int TextTop() const;
   QRect PrintedArea() const;
+  QRegion ChangedArea();
+  // What differs between lines drawn and lines to draw: the new lines'
+  // characters, and the parts of the view to draw again.
+  struct ChangedParts {
+    std::vector<std::string> lines;
+    std::vector<std::u32string> drawn;
+    std::vector<std::u32string> columns;
+    std::vector<QRect> parts;
+    int top = 0;
+    std::string family;
+  };
+  const ChangedParts& ChangesFrom(const std::vector<std::u32string>& drawn, const std::vector<std::string>& lines,
+                                  int top);
 
   // The lines as last drawn, with what they were drawn with.
   struct KeptLines {
@@ -74,4 +88,5 @@ class WorkedSightView : public QWidget {
   mutable QFont print_font_;
   mutable std::optional<PrintCells> print_cells_;
   KeptLines kept_;
+  ChangedParts changes_;
 };
