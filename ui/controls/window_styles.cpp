@@ -61,7 +61,7 @@ void WindowStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
     return;
   }
-  Key key{text, flags, rect.width(), rect.height(), enabled, colour, painter->font().key(), scale};
+  Key key{text, flags, rect.width(), rect.height(), enabled, colour, painter->font(), scale};
   auto found = pictures_.find(key);
   if (found == pictures_.end()) {
     QPixmap picture(QSize(qCeil(rect.width() * scale), qCeil(rect.height() * scale)));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <map>
@@ -39,11 +40,11 @@ class WindowStyle : public QProxyStyle {
 
   std::map<const QWidget*, OptionLook> looks_;
   // Caption, flags, size, enabled, colour, device scale; a picture's key
-  // adds the font's. The font's key is a string built afresh each time,
-  // so a caption's first drawing (every caption's, when the window first
-  // appears) goes without it.
+  // adds the font, compared as a font (its key string would be built afresh
+  // at every drawing). A caption drawn only once (every caption, when the
+  // window first appears) gets no picture.
   using SeenKey = std::tuple<QString, int, int, int, bool, QRgb, qreal>;
-  using Key = std::tuple<QString, int, int, int, bool, QRgb, QString, qreal>;
+  using Key = std::tuple<QString, int, int, int, bool, QRgb, QFont, qreal>;
   mutable std::set<SeenKey> seen_once_;
   mutable std::map<Key, QPixmap> pictures_;
 };
