@@ -86,6 +86,15 @@ void Enter(Form8& form, Entries entries) {
   for (auto [box, text] : entries) form.ControlAs<QLineEdit>(box)->setText(QString::fromUtf8(text));
 }
 
+// One click, until the worked sight has been painted: a function of its
+// own, so that a profiler can count what the click costs and nothing else
+// (valgrind --toggle-collect='*ClickOnce*').
+[[gnu::noinline]] void ClickOnce(Form8& form, QPoint at, const PaintCounter& counter) {
+  int before = counter.paints;
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  while (counter.paints == before) QCoreApplication::processEvents();
+}
+
 // A shown window with the reference sight entered; clicks on Calculate until
 // each click has been repainted. With `alternate` every click works the other
 // of two sights, so the worked sight is laid out afresh each time; otherwise
@@ -115,9 +124,7 @@ void ClickCalculate(benchmark::State& state, bool alternate) {
       QCoreApplication::processEvents();
       state.ResumeTiming();
     }
-    int before = counter.paints;
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    while (counter.paints == before) QCoreApplication::processEvents();
+    ClickOnce(form, at, counter);
   }
   view->removeEventFilter(&counter);
 }
