@@ -53,12 +53,19 @@ GlyphTiles::GlyphTiles(const QRawFont& face, QColor ink, QColor paper, int scale
     : face_(face), ink_(ink), paper_(paper), paper_rgb_(paper.rgb()), scale_(scale) {}
 
 // The fractions are few and exact (a column's place times a whole scale),
-// so their bits are mixed as they are, without hashing bytes.
+// so their bits are mixed as they are, without hashing bytes. A fraction's
+// bits are its top ones, and the small table in front of the map takes the
+// hash's lowest: each step carries high bits down (splitmix64's finish).
 std::size_t GlyphTiles::KeyHash::operator()(const Key& key) const {
-  std::uint64_t hash = key.index;
-  hash = (hash ^ std::bit_cast<std::uint64_t>(key.across)) * 0x9E3779B97F4A7C15ull;
-  hash = (hash ^ std::bit_cast<std::uint64_t>(key.down)) * 0x9E3779B97F4A7C15ull;
-  return static_cast<std::size_t>(hash ^ (hash >> 29));
+  auto mix = [](std::uint64_t x) {
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+  };
+  std::uint64_t hash = mix(key.index);
+  hash = mix(hash ^ std::bit_cast<std::uint64_t>(key.across));
+  hash = mix(hash ^ std::bit_cast<std::uint64_t>(key.down));
+  return static_cast<std::size_t>(hash);
 }
 
 const GlyphTiles::Tile& GlyphTiles::TileFor(const Placed& glyph) {

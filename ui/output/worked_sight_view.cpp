@@ -84,7 +84,7 @@ QRegion WorkedSightView::ChangedArea() {
   if (print_family_ != kept_.family || top != kept_.top || scale != kept_.scale || qRound(scale) != scale) {
     return PrintedArea();
   }
-  const ChangedParts& changed = ChangesFrom(kept_.columns, surface_.Lines(), top);
+  const ChangedParts& changed = ChangesFrom(surface_.Lines(), top);
   // The same lines printed again are shown again.
   if (changed.parts.empty()) return PrintedArea();
   QRegion area;
@@ -93,14 +93,14 @@ QRegion WorkedSightView::ChangedArea() {
 }
 
 // Kept until the paint that draws them, so that they are worked out once.
-const WorkedSightView::ChangedParts& WorkedSightView::ChangesFrom(const std::vector<std::u32string>& drawn,
-                                                                  const std::vector<std::string>& lines, int top) {
-  if (changes_.lines == lines && changes_.drawn == drawn && changes_.top == top &&
+const WorkedSightView::ChangedParts& WorkedSightView::ChangesFrom(const std::vector<std::string>& lines, int top) {
+  if (changes_.drawing == drawings_ && changes_.lines == lines && changes_.top == top &&
       changes_.family == print_family_) {
     return changes_;
   }
   const PrintCells& cells = CellsFor(surface_.FontName());
-  changes_ = {lines, drawn, {}, {}, top, print_family_};
+  const std::vector<std::u32string>& drawn = kept_.columns;
+  changes_ = {drawings_, lines, {}, {}, top, print_family_};
   changes_.columns.reserve(lines.size());
   for (const std::string& line : lines) changes_.columns.push_back(ColumnsOf(line));
   static const std::u32string kNoLine;
@@ -160,13 +160,27 @@ QRect WorkedSightView::CellRect(int line, int column) const {
 
 namespace {
 
-// The characters of a line, one for each column.
+// The characters of a line, one for each column. A line is read at every
+// print, and its degree signs take two bytes each, so one- and two-byte
+// UTF-8 is decoded here; anything else goes the toolkit's way, which also
+// replaces what it cannot read.
 std::u32string ColumnsOf(const std::string& text) {
-  if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
-    return std::u32string(text.begin(), text.end());
+  std::u32string chars;
+  chars.reserve(text.size());
+  auto byte = [&](std::size_t at) { return static_cast<char32_t>(static_cast<unsigned char>(text[at])); };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t lead = byte(i);
+    if (lead < 0x80) {
+      chars.push_back(lead);
+    } else if (lead >= 0xC2 && lead < 0xE0 && i + 1 < text.size() && (byte(i + 1) & 0xC0) == 0x80) {
+      chars.push_back(((lead & 0x1F) << 6) | (byte(i + 1) & 0x3F));
+      ++i;
+    } else {
+      QList<uint> all = QString::fromStdString(text).toUcs4();
+      return std::u32string(all.begin(), all.end());
+    }
   }
-  QList<uint> chars = QString::fromStdString(text).toUcs4();
-  return std::u32string(chars.begin(), chars.end());
+  return chars;
 }
 
 // The whole pixels at and before x, and those up to x.
@@ -330,6 +344,7 @@ void WorkedSightView::paintEvent(QPaintEvent* event) {
     // Nothing printed yet (the window just opened): the view is its paper
     // alone, with nothing to keep.
     kept_ = {};
+    ++drawings_;
     QPainter painter(this);
     painter.fillRect(rect(), paper);
     if (hasFocus()) DrawFocusMark(painter, *this);
@@ -339,6 +354,7 @@ void WorkedSightView::paintEvent(QPaintEvent* event) {
                           ink == kept_.ink && paper == kept_.paper && top == kept_.top && size() == kept_.size;
   if (!same_frame) {
     kept_ = {lines, {}, print_family_, scale, ink, paper, top, size(), {}, {}};
+    ++drawings_;
     QImage image(static_cast<int>(std::ceil(width() * scale)), static_cast<int>(std::ceil(height() * scale)),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
@@ -360,7 +376,7 @@ void WorkedSightView::paintEvent(QPaintEvent* event) {
     // every glyph whose ink can fall in it (of the lines beside it as well)
     // drawn there, in the order a whole drawing would, so it comes out the
     // same.
-    const ChangedParts& changes = ChangesFrom(kept_.columns, lines, top);
+    const ChangedParts& changes = ChangesFrom(lines, top);
     std::vector<std::u32string> columns = changes.columns;
     const std::vector<QRect>& changed = changes.parts;
     std::vector<PlacedLine> placed;
@@ -401,6 +417,7 @@ void WorkedSightView::paintEvent(QPaintEvent* event) {
     }
     kept_.lines = lines;
     kept_.columns = std::move(columns);
+    ++drawings_;
   }
   QPainter painter(this);
   const QRegion& shown = event->region();

@@ -11,6 +11,7 @@
 
 #include "ui/output/glyph_tiles.h"
 #include "ui/output/print_cells.h"
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,18 +52,17 @@ class WorkedSightView : public QWidget {
   int TextTop() const;
   QRect PrintedArea() const;
   QRegion ChangedArea();
-  // What differs between lines drawn and lines to draw: the new lines'
-  // characters, and the parts of the view to draw again.
+  // What differs between the lines drawn and the lines to draw: the new
+  // lines' characters, and the parts of the view to draw again.
   struct ChangedParts {
+    std::uint64_t drawing = 0;  // of the kept lines they are measured from
     std::vector<std::string> lines;
-    std::vector<std::u32string> drawn;
     std::vector<std::u32string> columns;
     std::vector<QRect> parts;
     int top = 0;
     std::string family;
   };
-  const ChangedParts& ChangesFrom(const std::vector<std::u32string>& drawn, const std::vector<std::string>& lines,
-                                  int top);
+  const ChangedParts& ChangesFrom(const std::vector<std::string>& lines, int top);
 
   // The lines as last drawn, with what they were drawn with.
   struct KeptLines {
@@ -88,5 +88,7 @@ class WorkedSightView : public QWidget {
   mutable QFont print_font_;
   mutable std::optional<PrintCells> print_cells_;
   KeptLines kept_;
+  // Counts the changes of the kept lines.
+  std::uint64_t drawings_ = 1;
   ChangedParts changes_;
 };

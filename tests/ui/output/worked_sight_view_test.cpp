@@ -137,6 +137,8 @@ TEST_F(WorkedSightViewTest, TheScreenShowsEachSightAsIfDrawnFirst) {
     const char* name;
     std::vector<std::pair<const char*, const char*>> entries;
     const char* click;
+    // Worked first, and its print replaced before the screen shows it.
+    std::vector<std::pair<const char*, const char*>> unseen = {};
   };
   const std::vector<Step> steps = {
       {"the reference sight", {}, "cmdMarovel"},
@@ -149,11 +151,20 @@ TEST_F(WorkedSightViewTest, TheScreenShowsEachSightAsIfDrawnFirst) {
       {"a sight low on the horizon", {{"txtHsDeg", "0"}, {"txtHsMin", "00.0"}}, "cmdMarovel"},
       {"no worked sight: the Sun never so high here", {{"txtHsDeg", "80"}}, "cmdMarovel"},
       {"a worked sight after the notice", {{"txtHsDeg", "30"}}, "cmdMarovel"},
+      {"two prints before one paint",
+       {{"txtTime", "123000"}, {"txtDecMin", "00.0"}},
+       "cmdMarovel",
+       {{"txtTime", "164409"}, {"txtLDeg", "12"}, {"txtEqTSec", "59"}}},
   };
   if (OnScreen(*form).isNull()) GTEST_SKIP() << "this platform cannot show the whole window at this scale";
   EnterReferenceSight();
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
+    if (!step.unseen.empty()) {
+      QApplication::processEvents();
+      for (const auto& [box, text] : step.unseen) Box(box)->setText(QString::fromUtf8(text));
+      form->Calculate();
+    }
     for (const auto& [box, text] : step.entries) Box(box)->setText(QString::fromUtf8(text));
     Click(step.click);
     if (std::string(step.click) == "optPM") Click("cmdMarovel");  // an option does not calculate
