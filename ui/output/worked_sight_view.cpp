@@ -423,10 +423,12 @@ void WorkedSightView::paintEvent(QPaintEvent* event) {
   const QRegion& shown = event->region();
   if (shown.rectCount() > 1 && qRound(scale) == scale) {
     // Parts of a new print: each copied on its own, whole device pixels from
-    // whole device pixels, rather than every pixel between them.
+    // whole device pixels, rather than every pixel between them. Under a
+    // clip of one rectangle the image is copied row by row; under the whole
+    // region's, pixel by pixel.
     for (const QRect& part : shown) {
-      painter.drawImage(QPointF(part.topLeft()), kept_.image,
-                        QRectF(QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale));
+      painter.setClipRect(part);
+      painter.drawImage(QPointF(0, 0), kept_.image);
     }
   } else {
     painter.drawImage(QPointF(0, 0), kept_.image);
