@@ -430,6 +430,7 @@ void WorkedSightView::paintEvent(QPaintEvent* event) {
       painter.setClipRect(part);
       painter.drawImage(QPointF(0, 0), kept_.image);
     }
+    painter.setClipping(false);
   } else {
     painter.drawImage(QPointF(0, 0), kept_.image);
   }
