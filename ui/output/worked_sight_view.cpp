@@ -24,10 +24,6 @@
 
 namespace {
 
-std::u32string ColumnsOf(const std::string& text);
-void AddChangedParts(const std::u32string& was, const std::u32string& now, int k, const PrintCells& cells,
-                     qreal top, std::vector<QRect>& parts);
-
 // Lines as one text, each ended by a newline.
 QString TextOfLines(const std::vector<std::string>& lines) {
   QString text;
@@ -73,42 +69,6 @@ void WorkedSightView::Printed(bool worked_sight) {
   // A new print changes nothing outside the parts of its lines that differ
   // from those drawn.
   update(kept_.image.isNull() ? QRegion(rect()) : ChangedArea());
-}
-
-QRegion WorkedSightView::ChangedArea() {
-  CellsFor(surface_.FontName());
-  const int top = TextTop();
-  const qreal scale = devicePixelRatioF();
-  // Where the lines are drawn anew, or shown by the painter at a scale that
-  // is not whole, their whole area is shown again.
-  if (print_family_ != kept_.family || top != kept_.top || scale != kept_.scale || qRound(scale) != scale) {
-    return PrintedArea();
-  }
-  const ChangedParts& changed = ChangesFrom(surface_.Lines(), top);
-  // The same lines printed again are shown again.
-  if (changed.parts.empty()) return PrintedArea();
-  QRegion area;
-  for (const QRect& part : changed.parts) area += part & rect();
-  return area;
-}
-
-// Kept until the paint that draws them, so that they are worked out once.
-const WorkedSightView::ChangedParts& WorkedSightView::ChangesFrom(const std::vector<std::string>& lines, int top) {
-  if (changes_.drawing == drawings_ && changes_.lines == lines && changes_.top == top &&
-      changes_.family == print_family_) {
-    return changes_;
-  }
-  const PrintCells& cells = CellsFor(surface_.FontName());
-  const std::vector<std::u32string>& drawn = kept_.columns;
-  changes_ = {drawings_, lines, {}, {}, top, print_family_};
-  changes_.columns.reserve(lines.size());
-  for (const std::string& line : lines) changes_.columns.push_back(ColumnsOf(line));
-  static const std::u32string kNoLine;
-  for (std::size_t k = 0; k < std::max(changes_.columns.size(), drawn.size()); ++k) {
-    AddChangedParts(k < drawn.size() ? drawn[k] : kNoLine, k < changes_.columns.size() ? changes_.columns[k] : kNoLine,
-                    static_cast<int>(k), cells, top, changes_.parts);
-  }
-  return changes_;
 }
 
 QRect WorkedSightView::PrintedArea() const {
@@ -327,6 +287,42 @@ void AddChangedParts(const std::u32string& was, const std::u32string& now, int k
 }
 
 }  // namespace
+
+QRegion WorkedSightView::ChangedArea() {
+  CellsFor(surface_.FontName());
+  const int top = TextTop();
+  const qreal scale = devicePixelRatioF();
+  // Where the lines are drawn anew, or shown by the painter at a scale that
+  // is not whole, their whole area is shown again.
+  if (print_family_ != kept_.family || top != kept_.top || scale != kept_.scale || qRound(scale) != scale) {
+    return PrintedArea();
+  }
+  const ChangedParts& changed = ChangesFrom(surface_.Lines(), top);
+  // The same lines printed again are shown again.
+  if (changed.parts.empty()) return PrintedArea();
+  QRegion area;
+  for (const QRect& part : changed.parts) area += part & rect();
+  return area;
+}
+
+// Kept until the paint that draws them, so that they are worked out once.
+const WorkedSightView::ChangedParts& WorkedSightView::ChangesFrom(const std::vector<std::string>& lines, int top) {
+  if (changes_.drawing == drawings_ && changes_.lines == lines && changes_.top == top &&
+      changes_.family == print_family_) {
+    return changes_;
+  }
+  const PrintCells& cells = CellsFor(surface_.FontName());
+  const std::vector<std::u32string>& drawn = kept_.columns;
+  changes_ = {drawings_, lines, {}, {}, top, print_family_};
+  changes_.columns.reserve(lines.size());
+  for (const std::string& line : lines) changes_.columns.push_back(ColumnsOf(line));
+  static const std::u32string kNoLine;
+  for (std::size_t k = 0; k < std::max(changes_.columns.size(), drawn.size()); ++k) {
+    AddChangedParts(k < drawn.size() ? drawn[k] : kNoLine, k < changes_.columns.size() ? changes_.columns[k] : kNoLine,
+                    static_cast<int>(k), cells, top, changes_.parts);
+  }
+  return changes_;
+}
 
 // The view is kept as an image: the window's background with the printed
 // lines on it, drawn again as it is when the window is uncovered or the same
