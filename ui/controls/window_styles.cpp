@@ -54,16 +54,15 @@ void WindowStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
                                        bool enabled, const QString& text, QPalette::ColorRole role) const {
   if (text.isEmpty() || rect.isEmpty()) return;
   const qreal scale = painter->device()->devicePixelRatioF();
-  const QRgb colour = palette.color(role).rgba();
-  // A caption drawn once (as every caption is when the window first
-  // appears) is drawn as it is; only the second time is it kept.
-  if (seen_once_.insert(SeenKey{text, flags, rect.width(), rect.height(), enabled, colour, scale}).second) {
-    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
-    return;
-  }
-  Key key{text, flags, rect.width(), rect.height(), enabled, colour, painter->font(), scale};
+  Key key{text, flags, rect.width(), rect.height(), enabled, palette.color(role).rgba(), painter->font(), scale};
   auto found = pictures_.find(key);
   if (found == pictures_.end()) {
+    // A caption drawn once (as every caption is when the window first
+    // appears) is drawn as it is; only the second time is it kept.
+    if (seen_once_.insert(key).second) {
+      QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+      return;
+    }
     QPixmap picture(QSize(qCeil(rect.width() * scale), qCeil(rect.height() * scale)));
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);

@@ -39,12 +39,10 @@ class WindowStyle : public QProxyStyle {
   const OptionLook* LookOf(const QWidget* widget) const;
 
   std::map<const QWidget*, OptionLook> looks_;
-  // Caption, flags, size, enabled, colour, device scale; a picture's key
-  // adds the font, compared as a font (its key string would be built afresh
-  // at every drawing). A caption drawn only once (every caption, when the
-  // window first appears) gets no picture.
-  using SeenKey = std::tuple<QString, int, int, int, bool, QRgb, qreal>;
+  // Caption, flags, size, enabled, colour, font, device scale. The font is
+  // compared as a font: its key string would be built afresh at every
+  // drawing.
   using Key = std::tuple<QString, int, int, int, bool, QRgb, QFont, qreal>;
-  mutable std::set<SeenKey> seen_once_;
+  mutable std::set<Key> seen_once_;
   mutable std::map<Key, QPixmap> pictures_;
 };
