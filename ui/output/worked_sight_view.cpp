@@ -58,6 +58,9 @@ void WorkedSightView::Printed(bool worked_sight) {
   // Tab reaches the printed text, so that a screen reader can read it.
   std::vector<std::string> lines = surface_.Lines();
   setFocusPolicy(lines.empty() ? Qt::NoFocus : Qt::TabFocus);
+  // A new print changes nothing outside the parts of its lines that differ
+  // from those drawn.
+  const QRegion to_show = kept_.image.isNull() ? QRegion(rect()) : ChangedArea(lines);
   if (lines != announced_) {
     // The texts are made only for assistive technology that listens.
     if (QAccessible::isActive()) {
@@ -66,14 +69,11 @@ void WorkedSightView::Printed(bool worked_sight) {
     }
     announced_ = std::move(lines);
   }
-  // A new print changes nothing outside the parts of its lines that differ
-  // from those drawn.
-  update(kept_.image.isNull() ? QRegion(rect()) : ChangedArea());
+  update(to_show);
 }
 
-QRect WorkedSightView::PrintedArea() const {
+QRect WorkedSightView::PrintedArea(const std::vector<std::string>& lines) const {
   const PrintCells& cells = CellsFor(surface_.FontName());
-  std::vector<std::string> lines = surface_.Lines();
   std::size_t columns = 0;
   for (const std::string& line : lines) columns = std::max(columns, line.size());  // bytes: at least the columns
   for (const std::u32string& line : kept_.columns) columns = std::max(columns, line.size());
@@ -288,18 +288,18 @@ void AddChangedParts(const std::u32string& was, const std::u32string& now, int k
 
 }  // namespace
 
-QRegion WorkedSightView::ChangedArea() {
+QRegion WorkedSightView::ChangedArea(const std::vector<std::string>& lines) {
   CellsFor(surface_.FontName());
   const int top = TextTop();
   const qreal scale = devicePixelRatioF();
   // Where the lines are drawn anew, or shown by the painter at a scale that
   // is not whole, their whole area is shown again.
   if (print_family_ != kept_.family || top != kept_.top || scale != kept_.scale || qRound(scale) != scale) {
-    return PrintedArea();
+    return PrintedArea(lines);
   }
-  const ChangedParts& changed = ChangesFrom(surface_.Lines(), top);
+  const ChangedParts& changed = ChangesFrom(lines, top);
   // The same lines printed again are shown again.
-  if (changed.parts.empty()) return PrintedArea();
+  if (changed.parts.empty()) return PrintedArea(lines);
   QRegion area;
   for (const QRect& part : changed.parts) area += part & rect();
   return area;

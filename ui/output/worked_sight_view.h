@@ -50,8 +50,9 @@ class WorkedSightView : public QWidget {
   void CopyWorkedSight() const;
   const PrintCells& CellsFor(const std::string& family) const;
   int TextTop() const;
-  QRect PrintedArea() const;
-  QRegion ChangedArea();
+  // The area of the lines to print and of those they replace.
+  QRect PrintedArea(const std::vector<std::string>& lines) const;
+  QRegion ChangedArea(const std::vector<std::string>& lines);
   // What differs between the lines drawn and the lines to draw: the new
   // lines' characters, and the parts of the view to draw again.
   struct ChangedParts {
