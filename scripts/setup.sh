@@ -15,6 +15,7 @@ packages=(
   appstream desktop-file-utils dpkg-dev file
   orca at-spi2-core python3-pyatspi dbus dbus-x11 openbox
   poppler-utils
+  nlohmann-json3-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev
   time
   valgrind
   python3 python3-pycryptodome iproute2
