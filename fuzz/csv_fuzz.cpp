@@ -7,7 +7,8 @@
 //   - every row the reader gives after the first (worked or refused) has
 //     exactly one result, in order, with its row number;
 //   - every refused row has its message on standard error;
-//   - the output is UTF-8 without raw control characters but line ends.
+//   - the output is UTF-8 without raw control characters but line ends;
+//   - each JSON line is an object a JSON parser reads.
 //
 // Input layout: byte 0 chooses the options, bit 0 first:
 //   bits 0-1  the output form: worked, csv, json, json
@@ -21,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "cli/entries/almanac_source.h"
 #include "cli/logbook/csv_reader.h"
@@ -126,15 +129,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!output.empty()) Fail("a usage error with output", output);
     return 0;
   }
-  if (options & 2) {  // json: one line per row, its row number and fault
+  if (options & 2) {  // json: one object per row, its row number and fault
     std::vector<long long> rows = RowsAfterTheFirst(logbook);
     std::vector<std::string_view> lines = LinesOf(output);
     if (lines.size() != rows.size()) Fail("not one result per row", output);
     std::size_t refused = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      std::string head = "{\"row\":" + std::to_string(rows[i]) + ",";
-      if (!lines[i].starts_with(head)) Fail("a result out of order or misnumbered", std::string(lines[i]));
-      if (lines[i].find("\"fault\":null") == std::string_view::npos) ++refused;
+      nlohmann::json result = nlohmann::json::parse(lines[i], nullptr, /*allow_exceptions=*/false);
+      if (!result.is_object()) Fail("a line that is not a JSON object", std::string(lines[i]));
+      const nlohmann::json& row = result["row"];
+      if (!row.is_number_integer() || row.get<long long>() != rows[i]) {
+        Fail("a result out of order or misnumbered", std::string(lines[i]));
+      }
+      if (!result.contains("fault")) Fail("a result without its fault", std::string(lines[i]));
+      if (!result["fault"].is_null()) ++refused;
     }
     std::size_t told = 0;
     for (std::string_view line : LinesOf(messages)) told += line.starts_with("timesight-cli: standard input: row ");

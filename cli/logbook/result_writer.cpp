@@ -32,6 +32,40 @@ constexpr QuotedBytes kQuoted;
 
 bool NeedsQuotes(char c) { return kQuoted.quoted[static_cast<unsigned char>(c)]; }
 
+// The sequence at the start of a text: a well-formed UTF-8 character
+// (The Unicode Standard, table 3-7: no over-long form, no surrogate, nothing past
+// U+10FFFF), or the bytes to replace as one, the maximal subpart of an
+// ill-formed one (a lone byte, or a lead and the continuations it did take
+// before the text broke off or went wrong).
+struct Utf8Sequence {
+  std::size_t length;
+  bool well_formed;
+};
+
+Utf8Sequence SequenceAt(std::string_view text) {
+  auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {1, true};
+  // C0, C1 and F5-FF lead nothing; 80-BF only continue.
+  std::size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+  if (length == 0) return {1, false};
+  // The second byte's range narrows after four leads; the rest take 80-BF.
+  unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  for (std::size_t k = 1; k < length; ++k) {
+    if (k >= text.size()) return {k, false};
+    auto byte = static_cast<unsigned char>(text[k]);
+    if (byte < low || byte > high) return {k, false};
+    low = 0x80;
+    high = 0xBF;
+  }
+  return {length, true};
+}
+
+// What stands for bytes that are not UTF-8: U+FFFD REPLACEMENT CHARACTER,
+// as a decoder that replaces would show them, so that a reader of the JSON
+// sees where a text was broken without the output ever being so.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
 void AppendNumber(std::string& out, long long n) {
   char digits[24];
   auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
@@ -58,23 +92,33 @@ void AppendCsvField(std::string& out, std::string_view field) {
 void AppendJsonString(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (byte < 0x20 || byte == 0x7F) {
-          out += "\\u00";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0xF];
-        } else {
-          out += c;
-        }
+  std::size_t i = 0;
+  while (i < text.size()) {
+    Utf8Sequence sequence = SequenceAt(text.substr(i));
+    if (!sequence.well_formed) {
+      out += kReplacement;
+    } else if (sequence.length > 1) {
+      out.append(text.substr(i, sequence.length));
+    } else {
+      char c = text[i];
+      auto byte = static_cast<unsigned char>(c);
+      switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+          if (byte < 0x20 || byte == 0x7F) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+          } else {
+            out += c;
+          }
+      }
     }
+    i += sequence.length;
   }
   out += '"';
 }

@@ -42,7 +42,8 @@ class ResultWriter {
 // A CSV field as RFC 4180 writes it: quoted when it holds a comma, a quote
 // or a line end, with its quotes doubled.
 void AppendCsvField(std::string& out, std::string_view field);
-// A JSON string with its quotes, escaping the quote, the backslash and
-// every control character; other characters, the degree sign among them,
-// stay as they are (UTF-8).
+// A JSON string with its quotes (RFC 8259), escaping the quote, the
+// backslash and every control character; other characters, the degree sign
+// among them, stay as they are (UTF-8). Bytes that are not UTF-8 become
+// U+FFFD, one for each maximal ill-formed part, so the output always is.
 void AppendJsonString(std::string& out, std::string_view text);

@@ -10,6 +10,7 @@
 #include "almanac/sun_almanac.h"
 #include "cli/logbook/result_writer.h"
 #include "tests/cli/cli_run.h"
+#include "tests/cli/json_lines.h"
 
 namespace {
 
@@ -72,18 +73,34 @@ TEST(Logbook, WorkedOutputIsEachSightAndABlankLine) {
 
 TEST(Logbook, JsonOutputIsOneObjectPerLineWithTheLines) {
   CliRun run = RunCliWith({"--csv", "-", "--output", "json"}, MixedLogbook());
+  std::vector<nlohmann::ordered_json> results = JsonLines(run.out);
+  ASSERT_EQ(results.size(), 5u);
+  for (const nlohmann::ordered_json& result : results) ExpectResultObject(result);
+  // Written compactly, with no space a JSON writer would not put.
   std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[1], std::string("{\"row\":3,\"dec\":null,\"eqt\":null,\"apparent_time\":null,\"lmt\":null,"
-                                  "\"lon_time\":null,\"lon\":null,\"fault\":\"") +
-                          kRow3 + "\",\"lines\":[]}");
-  const std::string& first = lines[0];
-  EXPECT_TRUE(first.starts_with("{\"row\":2,\"dec\":\"10 00.0 N\",\"eqt\":\"5 0 ahead\",\"apparent_time\":\"08:05:01 "
-                                "A.M.\",\"lmt\":\"08:00:01\",\"lon_time\":\"04:29:59\",\"lon\":\"067°29.7'W\","
-                                "\"fault\":null,\"lines\":[\"           LONGITUDE BY TIME SIGHT"))
-      << first;
-  EXPECT_TRUE(first.ends_with(",\"Longitude = 067°29.7'W\"]}")) << first;
-  EXPECT_TRUE(lines[4].starts_with("{\"row\":6,")) << lines[4];
+  for (std::size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i].dump(), lines[i]);
+  EXPECT_EQ(results[1], (nlohmann::ordered_json{{"row", 3},
+                                                {"dec", nullptr},
+                                                {"eqt", nullptr},
+                                                {"apparent_time", nullptr},
+                                                {"lmt", nullptr},
+                                                {"lon_time", nullptr},
+                                                {"lon", nullptr},
+                                                {"fault", kRow3},
+                                                {"lines", nlohmann::ordered_json::array()}}));
+  const nlohmann::ordered_json& first = results[0];
+  EXPECT_EQ(first["row"], 2);
+  EXPECT_EQ(first["dec"], "10 00.0 N");
+  EXPECT_EQ(first["eqt"], "5 0 ahead");
+  EXPECT_EQ(first["apparent_time"], "08:05:01 A.M.");
+  EXPECT_EQ(first["lmt"], "08:00:01");
+  EXPECT_EQ(first["lon_time"], "04:29:59");
+  EXPECT_EQ(first["lon"], "067°29.7'W");
+  EXPECT_TRUE(first["fault"].is_null());
+  ASSERT_EQ(first["lines"].size(), 13u);
+  EXPECT_TRUE(first["lines"].front().get<std::string>().starts_with("           LONGITUDE BY TIME SIGHT")) << first;
+  EXPECT_EQ(first["lines"].back(), "Longitude = 067°29.7'W");
+  EXPECT_EQ(results[4]["row"], 6);
 }
 
 TEST(Logbook, EveryRowWorkedIsStatusZero) {
@@ -121,8 +138,9 @@ TEST(Logbook, AFaultWithACommaIsQuotedInCsv) {
   CliRun run = RunCliWith({"--csv", "-", "--output", "csv"}, logbook);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(Lines(run.out).at(1), "2,,,,,,,\"sight: \"\"noon\"\" is neither morning nor afternoon\"");
-  CliRun json = RunCliWith({"--csv", "-", "--output", "json"}, logbook);
-  EXPECT_NE(json.out.find("\"fault\":\"sight: \\\"noon\\\" is neither morning nor afternoon\""), std::string::npos);
+  std::vector<nlohmann::ordered_json> json = JsonLines(RunCliWith({"--csv", "-", "--output", "json"}, logbook).out);
+  ASSERT_EQ(json.size(), 1u);
+  EXPECT_EQ(json[0]["fault"], "sight: \"noon\" is neither morning nor afternoon");
 }
 
 // Control characters and bytes that are not UTF-8 in a refused field reach
@@ -134,6 +152,9 @@ TEST(Logbook, HostileBytesInAFieldAreEscapedInMessages) {
                      "as \"10 00.0 N\"\n");
   EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
   EXPECT_EQ(run.out.find('\xff'), std::string::npos);
+  std::vector<nlohmann::ordered_json> json = JsonLines(run.out);
+  ASSERT_EQ(json.size(), 1u);
+  EXPECT_EQ(json[0]["fault"], "dec: \"1\\x1B[2J\\xFF\" is not written \"DD MM.m N|S\", as \"10 00.0 N\"");
 }
 
 struct HeaderCase {
