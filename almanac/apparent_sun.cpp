@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "almanac/delta_t.h"
+
 namespace {
 
 constexpr double kMinutesPerRadianOfTime = 1440.0 / ERFA_D2PI;
@@ -47,4 +49,10 @@ ApparentSun ApparentSunAt(double ut1_jd1, double ut1_jd2, double tt_jd1, double 
   double eqt = eraAnpm(gast - ra + ERFA_DPI - ut_angle);
 
   return {dec * ERFA_DR2D, eqt * kMinutesPerRadianOfTime};
+}
+
+ApparentSun ApparentSunAtUniversalTime(double mjd, double day_fraction) {
+  double decimal_year = 2000 + (mjd + day_fraction - 51544.0) / 365.2425;
+  double tt_fraction = day_fraction + DeltaTSeconds(decimal_year) / 86400;
+  return ApparentSunAt(ERFA_DJM0 + mjd, day_fraction, ERFA_DJM0 + mjd, tt_fraction);
 }

@@ -13,3 +13,9 @@ struct ApparentSun {
 };
 
 ApparentSun ApparentSunAt(double ut1_jd1, double ut1_jd2, double tt_jd1, double tt_jd2);
+
+// The same full model at a universal time given as a modified Julian day
+// number (whole) and the fraction of that day, TT from it by DeltaTSeconds.
+// UT1 is taken as the UT (GMT) of the log: they differ by under a second,
+// which moves the declination by under 0.0001'. About 150 us an instant.
+ApparentSun ApparentSunAtUniversalTime(double mjd, double day_fraction);

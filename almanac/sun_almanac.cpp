@@ -5,10 +5,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "almanac/almanac_rounding.h"
 #include "almanac/apparent_sun.h"
-#include "almanac/delta_t.h"
+#include "almanac/series/sun_series.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ bool Before(const CivilDate& a, const CivilDate& b) {
   return a.day < b.day;
 }
 
-// Why the date cannot be looked up, or "" when it can.
-std::string DateError(const CivilDate& date) {
+}  // namespace
+
+std::string CalendarError(const CivilDate& date) {
   if (date.month < 1 || date.month > 12) {
     return "There is no month " + std::to_string(date.month) + ": months run from 1 to 12.";
   }
@@ -38,6 +40,14 @@ std::string DateError(const CivilDate& date) {
     return "There is no day " + std::to_string(date.day) + " in " + kMonthNames[date.month - 1] + " " +
            std::to_string(date.year) + ": it has " + std::to_string(days) + " days.";
   }
+  return "";
+}
+
+namespace {
+
+// Why the date cannot be looked up, or "" when it can.
+std::string DateError(const CivilDate& date) {
+  if (std::string error = CalendarError(date); !error.empty()) return error;
   if (Before(date, kFirstAlmanacDate) || Before(kLastAlmanacDate, date)) {
     return "The almanac covers " + IsoDateText(kFirstAlmanacDate) + " to " + IsoDateText(kLastAlmanacDate) + "; " +
            IsoDateText(date) + " is outside it.";
@@ -52,16 +62,11 @@ std::string InstantError(const CivilDate& date, double ut_hours) {
   return error;
 }
 
-// The place at an instant already checked.
-ApparentSun PlaceAt(const CivilDate& date, double ut_hours) {
+// The day number and the fraction of the instant, already checked.
+std::pair<double, double> DayAndFraction(const CivilDate& date, double ut_hours) {
   double jd0, mjd;
-  eraCal2jd(date.year, date.month, date.day, &jd0, &mjd);  // the date is checked above
-  double day_fraction = ut_hours / 24;
-  // UT1 is taken as the UT (GMT) of the log: they differ by under a second,
-  // which moves the declination by under 0.0001'.
-  double decimal_year = 2000 + (mjd + day_fraction - 51544.0) / 365.2425;
-  double tt_fraction = day_fraction + DeltaTSeconds(decimal_year) / 86400;
-  return ApparentSunAt(jd0 + mjd, day_fraction, jd0 + mjd, tt_fraction);
+  eraCal2jd(date.year, date.month, date.day, &jd0, &mjd);
+  return {mjd, ut_hours / 24};
 }
 
 }  // namespace
@@ -69,13 +74,20 @@ ApparentSun PlaceAt(const CivilDate& date, double ut_hours) {
 AlmanacLookUp LookUpSun(const CivilDate& date, double ut_hours) {
   AlmanacLookUp result;
   result.error = InstantError(date, ut_hours);
-  if (result.error.empty()) result.sun = AlmanacFigures(PlaceAt(date, ut_hours));
+  if (result.error.empty()) result.sun = AlmanacFigures(*LookUpApparentSun(date, ut_hours));
   return result;
 }
 
 std::optional<ApparentSun> LookUpApparentSun(const CivilDate& date, double ut_hours) {
   if (!InstantError(date, ut_hours).empty()) return std::nullopt;
-  return PlaceAt(date, ut_hours);
+  auto [mjd, fraction] = DayAndFraction(date, ut_hours);
+  return SeriesSunAt(mjd, fraction);
+}
+
+std::optional<ApparentSun> FullModelSun(const CivilDate& date, double ut_hours) {
+  if (!InstantError(date, ut_hours).empty()) return std::nullopt;
+  auto [mjd, fraction] = DayAndFraction(date, ut_hours);
+  return ApparentSunAtUniversalTime(mjd, fraction);
 }
 
 std::optional<CivilDate> ParseIsoDate(std::string_view text) {

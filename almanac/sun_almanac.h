@@ -37,9 +37,21 @@ inline constexpr CivilDate kLastAlmanacDate{2150, 12, 31};
 // (30 February, month 13, day 0) gives an error in words and no value.
 AlmanacLookUp LookUpSun(const CivilDate& date, double ut_hours);
 
+// Both come from the Sun's series (almanac/series/sun_series.h), fast enough
+// for a logbook row, which print the full model's figures on every instant
+// but those within a hair of a rounding edge.
+
 // The same instant unrounded (declination in degrees, equation of time in
 // minutes): empty where LookUpSun gives an error.
 std::optional<ApparentSun> LookUpApparentSun(const CivilDate& date, double ut_hours);
+
+// The same from the full model, ApparentSunAtUniversalTime, the series'
+// reference: about 150 us an instant.
+std::optional<ApparentSun> FullModelSun(const CivilDate& date, double ut_hours);
+
+// Why a date is not on the calendar (month 13, 30 February), or "" when it
+// is; any year.
+std::string CalendarError(const CivilDate& date);
 
 // "YYYY-MM-DD" only, four-digit year, two-digit month and day: the syntax,
 // not whether the date exists (LookUpSun says that).

@@ -3,7 +3,9 @@
 # The logbook benchmark: generated logbooks of 10,000 and 1,000,000 sights
 # read, reduced and written as CSV by timesight-cli on one core, against a
 # plain `cat` of the same file, with the peak memory of each run. The memory
-# must not grow with the rows: the reader streams.
+# must not grow with the rows: the reader streams. Then a dated logbook of
+# 287,114 sights of 1750-1854 (as many as the CLIWOC logs hold), the almanac
+# giving every row its declination and equation of time.
 #
 #   bench/logbook_bench.sh [BUILD_DIR]     (default: build)
 #
@@ -23,13 +25,14 @@ measure() {
   taskset -c 0 /usr/bin/time -f '%M' -o "$work/rss" "$@" >/dev/null 2>"$work/stderr" || true
   local end=$EPOCHREALTIME
   awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f ", e - s }'
-  cat "$work/rss"
+  tail -n 1 "$work/rss"  # after "Command exited with non-zero status 1" when a row was refused
 }
 
 printf '%10s %10s %14s %8s %12s\n' rows "cat (s)" "timesight (s)" ratio "peak (KiB)"
-for rows in 10000 1000000; do
-  input="$work/logbook_$rows.csv"
-  bench/make_logbook.py "$rows" >"$input"
+for rows in 10000 1000000 "--dated 287114"; do
+  input="$work/logbook_${rows// /}.csv"
+  # shellcheck disable=SC2086 # "--dated N" is two arguments
+  bench/make_logbook.py $rows >"$input"
   cat "$input" >/dev/null  # both runs read from the page cache
   read -r cat_seconds _ < <(measure sh -c 'cat "$1" > /dev/null' sh "$input")
   read -r cli_seconds cli_kib < <(measure "$program" --csv "$input" --output csv)

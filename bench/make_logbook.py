@@ -9,7 +9,13 @@ formats, both roundings, every kind of index error, morning and afternoon,
 so that the run reduces real sights and not one sight over and over.
 
     bench/make_logbook.py ROWS > logbook.csv
+    bench/make_logbook.py --dated ROWS > logbook.csv
+
+A dated logbook gives each sight a civil date of 1750-1854, as the old logs
+do, and leaves the declination and the equation of time to the almanac; its
+altitudes come from a declination close enough for the sight to be worked.
 """
+import datetime
 import math
 import random
 import sys
@@ -21,19 +27,28 @@ def dm(angle):
     return tenths // 600, (tenths % 600) / 10
 
 
+def approximate_declination(day_of_year):
+    """The Sun's declination to a degree or so (Cooper, 1969)."""
+    return 23.44 * math.sin(math.radians(360 / 365 * (284 + day_of_year)))
+
+
 def main():
-    rows = int(sys.argv[1])
+    dated = sys.argv[1] == "--dated"
+    rows = int(sys.argv[-1])
     rng = random.Random(1880)
     out = sys.stdout
-    out.write("gmt,dec,lat,hs,ie,eqt,sight,table,dms\n")
+    first = datetime.date(1750, 1, 1)
+    out.write("date,gmt,lat,hs,ie,sight,table,dms\n" if dated else "gmt,dec,lat,hs,ie,eqt,sight,table,dms\n")
     kinds = ("on", "off-val", "off-rdg")
     lines = []
     for _ in range(rows):
         dms = rng.random() < 0.3
         h = -90
+        date = first + datetime.timedelta(days=rng.randrange(38350)) if dated else None
         while h < 5:  # below the horizon or too low to take: another sight
             lat = rng.uniform(0, 60) * rng.choice((1, -1))
-            dec = rng.uniform(0, 23.4) * rng.choice((1, -1))
+            dec = (approximate_declination(date.timetuple().tm_yday) if dated else
+                   rng.uniform(0, 23.4) * rng.choice((1, -1)))
             t = math.radians(rng.uniform(15, 165))
             sin_h = (math.sin(math.radians(lat)) * math.sin(math.radians(dec)) +
                      math.cos(math.radians(lat)) * math.cos(math.radians(dec)) * math.cos(t))
@@ -58,7 +73,11 @@ def main():
         eqt = f"{rng.randrange(17)} {rng.randrange(60)} {rng.choice(('ahead', 'behind'))}"
         sight = rng.choice(("morning", "afternoon"))
         table = rng.choice(("yes", "no"))
-        lines.append(f"{gmt},{dec_text},{lat_text},{hs_text},{ie_text},{eqt},{sight},{table},{'yes' if dms else 'no'}\n")
+        dms_text = 'yes' if dms else 'no'
+        if dated:
+            lines.append(f"{date.isoformat()},{gmt},{lat_text},{hs_text},{ie_text},{sight},{table},{dms_text}\n")
+        else:
+            lines.append(f"{gmt},{dec_text},{lat_text},{hs_text},{ie_text},{eqt},{sight},{table},{dms_text}\n")
         if len(lines) == 10000:
             out.write("".join(lines))
             lines.clear()
