@@ -190,139 +190,154 @@ QString XKeyName(const MonkeyEvent& e) {
   return name;
 }
 
-// The same event, made by the user's devices through the X server.
-void PerformX(Form8& form, const MonkeyEvent& e) {
-  switch (e.kind) {
-    case MonkeyEvent::Key:
-      if (!e.text.empty() && e.modifiers == Qt::NoModifier) {
-        x_input::Type(QString::fromStdString(e.text));
-      } else if (QString keys = XKeyName(e); !keys.isEmpty()) {
-        x_input::Key(keys);
-      }
-      break;
-    case MonkeyEvent::Word:
-      x_input::Type(QString::fromStdString(e.text));
-      break;
-    case MonkeyEvent::Clear:
-      x_input::Key(QStringLiteral("ctrl+a"));
-      x_input::Key(QStringLiteral("BackSpace"));
-      break;
-    case MonkeyEvent::Entry:
-      for (const MonkeyEvent& part : PartsOfEntry(e)) PerformX(form, part);
-      break;
-    case MonkeyEvent::Paste: {
-      const QString text = QString::fromStdString(e.text);
-      QWidget* target = KeyTarget(form);
-      switch (e.way) {
-        case MonkeyEvent::CtrlV:
-          x_input::Offer("clipboard", text);
-          x_input::Key(QStringLiteral("ctrl+v"));
-          break;
-        case MonkeyEvent::ShiftInsert:
-          x_input::Offer("clipboard", text);
-          x_input::Key(QStringLiteral("shift+Insert"));
-          break;
-        case MonkeyEvent::ContextMenu:
-          x_input::Offer("clipboard", text);
-          WithContextMenu([] { x_input::Key(QStringLiteral("Menu")); },
-                          [](QMenu* menu) {
-                            auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-                            if (paste != nullptr && paste->isEnabled()) {
-                              x_input::Click(menu->mapToGlobal(menu->actionGeometry(paste).center()), 1);
-                            } else {
-                              x_input::Key(QStringLiteral("Escape"));
-                            }
-                          });
-          break;
-        case MonkeyEvent::InputMethod:
-          PasteSynthetic(form, e);  // Xvfb has no input method to compose with
-          break;
-        case MonkeyEvent::MiddleButton:
-          x_input::Offer("primary", text);
-          if (target->window() == &form && target != &form)
-            x_input::Click(target->mapToGlobal(target->rect().center()), 2);
-          break;
-      }
-      break;
+// What makes the events: each kind of event the way one kind of input
+// makes it, on a control Perform has found shown.
+class Hands {
+ public:
+  virtual ~Hands() = default;
+  virtual void Key(Form8& form, const MonkeyEvent& e) = 0;
+  virtual void Type(Form8& form, const std::string& word) = 0;
+  virtual void Clear(Form8& form) = 0;
+  virtual void Paste(Form8& form, const MonkeyEvent& e) = 0;
+  virtual void Drop(QWidget* box, const std::string& text) = 0;
+  virtual void Click(Form8& form, QWidget* control) = 0;
+  virtual void Activate(Form8& form) = 0;
+  // Closes a drop-down list or a context menu left open.
+  virtual void Close(QWidget* popup) = 0;
+};
+
+// Synthetic events sent to the widgets.
+class SentEvents : public Hands {
+ public:
+  void Key(Form8& form, const MonkeyEvent& e) override {
+    QWidget* target = KeyTarget(form);
+    if (e.text.size() == 1 && e.modifiers == Qt::NoModifier) {
+      QTest::keyClick(target, e.text[0]);
+    } else if (!e.text.empty()) {
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromStdString(e.text), e.modifiers);
+    } else {
+      QTest::keyClick(target, static_cast<Qt::Key>(e.key), e.modifiers);
     }
-    case MonkeyEvent::Drop: {
-      QWidget* box = form.Control(e.control);
-      if (box == nullptr || !box->isVisible()) break;
-      bool dropped = false;
-      x_input::DragText(QString::fromStdString(e.text), box->mapToGlobal(QPoint(box->width() - 3, box->height() / 2)),
-                        dropped);
-      break;
-    }
-    case MonkeyEvent::Click: {
-      QWidget* w = form.Control(e.control);
-      if (w == nullptr || !w->isVisible()) break;
-      x_input::Click(w->mapToGlobal(w->rect().center()), 1);
-      break;
-    }
-    case MonkeyEvent::ActivateMain:
-      x_input::FocusWindow(form.winId());
-      (void)QTest::qWaitForWindowActive(&form, 200);
-      break;
-    case MonkeyEvent::CloseHelp:
-      if (Form1* help = form.HelpWindow()) help->close();
-      break;
   }
-  QApplication::processEvents();
-  while (QWidget* popup = QApplication::activePopupWidget()) {
+  void Type(Form8& form, const std::string& word) override {
+    for (char c : word) QTest::keyClick(KeyTarget(form), c);
+  }
+  void Clear(Form8& form) override {
+    QTest::keyClick(KeyTarget(form), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(KeyTarget(form), Qt::Key_Backspace);
+  }
+  void Paste(Form8& form, const MonkeyEvent& e) override { PasteSynthetic(form, e); }
+  void Drop(QWidget* box, const std::string& text) override {
+    QMimeData mime;
+    mime.setText(QString::fromStdString(text));
+    QPoint at(box->width() - 3, box->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    if (!enter.isAccepted()) return;  // the drag is refused before it lands
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+  }
+  void Click(Form8& form, QWidget* control) override {
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, CentreOn(form, control));
+  }
+  void Activate(Form8& form) override { form.activateWindow(); }
+  void Close(QWidget* popup) override { popup->close(); }
+};
+
+// The user's devices through the X server.
+class XDevices : public Hands {
+ public:
+  void Key(Form8&, const MonkeyEvent& e) override {
+    if (!e.text.empty() && e.modifiers == Qt::NoModifier) {
+      x_input::Type(QString::fromStdString(e.text));
+    } else if (QString keys = XKeyName(e); !keys.isEmpty()) {
+      x_input::Key(keys);
+    }
+  }
+  void Type(Form8&, const std::string& word) override { x_input::Type(QString::fromStdString(word)); }
+  void Clear(Form8&) override {
+    x_input::Key(QStringLiteral("ctrl+a"));
+    x_input::Key(QStringLiteral("BackSpace"));
+  }
+  void Paste(Form8& form, const MonkeyEvent& e) override {
+    const QString text = QString::fromStdString(e.text);
+    QWidget* target = KeyTarget(form);
+    switch (e.way) {
+      case MonkeyEvent::CtrlV:
+        x_input::Offer("clipboard", text);
+        x_input::Key(QStringLiteral("ctrl+v"));
+        break;
+      case MonkeyEvent::ShiftInsert:
+        x_input::Offer("clipboard", text);
+        x_input::Key(QStringLiteral("shift+Insert"));
+        break;
+      case MonkeyEvent::ContextMenu:
+        x_input::Offer("clipboard", text);
+        WithContextMenu([] { x_input::Key(QStringLiteral("Menu")); },
+                        [](QMenu* menu) {
+                          auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+                          if (paste != nullptr && paste->isEnabled()) {
+                            x_input::Click(menu->mapToGlobal(menu->actionGeometry(paste).center()), 1);
+                          } else {
+                            x_input::Key(QStringLiteral("Escape"));
+                          }
+                        });
+        break;
+      case MonkeyEvent::InputMethod:
+        PasteSynthetic(form, e);  // Xvfb has no input method to compose with
+        break;
+      case MonkeyEvent::MiddleButton:
+        x_input::Offer("primary", text);
+        if (target->window() == &form && target != &form)
+          x_input::Click(target->mapToGlobal(target->rect().center()), 2);
+        break;
+    }
+  }
+  void Drop(QWidget* box, const std::string& text) override {
+    bool dropped = false;
+    x_input::DragText(QString::fromStdString(text), box->mapToGlobal(QPoint(box->width() - 3, box->height() / 2)),
+                      dropped);
+  }
+  void Click(Form8&, QWidget* control) override {
+    x_input::Click(control->mapToGlobal(control->rect().center()), 1);
+  }
+  void Activate(Form8& form) override { x_input::FocusWindow(form.winId()); }
+  void Close(QWidget* popup) override {
     x_input::Key(QStringLiteral("Escape"));
     if (QApplication::activePopupWidget() == popup) popup->close();
-    QApplication::processEvents();
   }
-}
+};
 
-void Perform(Form8& form, const MonkeyEvent& e) {
+void Perform(Form8& form, Hands& hands, const MonkeyEvent& e) {
   switch (e.kind) {
-    case MonkeyEvent::Key: {
-      QWidget* target = KeyTarget(form);
-      if (e.text.size() == 1 && e.modifiers == Qt::NoModifier) {
-        QTest::keyClick(target, e.text[0]);
-      } else if (!e.text.empty()) {
-        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromStdString(e.text), e.modifiers);
+    case MonkeyEvent::Key:
+      hands.Key(form, e);
+      break;
+    case MonkeyEvent::Word:
+      hands.Type(form, e.text);
+      break;
+    case MonkeyEvent::Clear:
+      hands.Clear(form);
+      break;
+    case MonkeyEvent::Entry:
+      for (const MonkeyEvent& part : PartsOfEntry(e)) Perform(form, hands, part);
+      break;
+    case MonkeyEvent::Paste:
+      hands.Paste(form, e);
+      break;
+    case MonkeyEvent::Drop:
+    case MonkeyEvent::Click: {
+      QWidget* control = form.Control(e.control);
+      if (control == nullptr || !control->isVisible()) break;
+      if (e.kind == MonkeyEvent::Drop) {
+        hands.Drop(control, e.text);
       } else {
-        QTest::keyClick(target, static_cast<Qt::Key>(e.key), e.modifiers);
+        hands.Click(form, control);
       }
       break;
     }
-    case MonkeyEvent::Word:
-      for (char c : e.text) QTest::keyClick(KeyTarget(form), c);
-      break;
-    case MonkeyEvent::Clear:
-      QTest::keyClick(KeyTarget(form), Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClick(KeyTarget(form), Qt::Key_Backspace);
-      break;
-    case MonkeyEvent::Entry:
-      for (const MonkeyEvent& part : PartsOfEntry(e)) Perform(form, part);
-      break;
-    case MonkeyEvent::Paste:
-      PasteSynthetic(form, e);
-      break;
-    case MonkeyEvent::Drop: {
-      auto* box = form.ControlAs<QLineEdit>(e.control);
-      if (box == nullptr || !box->isVisible()) break;
-      QMimeData mime;
-      mime.setText(QString::fromStdString(e.text));
-      QPoint at(box->width() - 3, box->height() / 2);
-      QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(box, &enter);
-      if (!enter.isAccepted()) break;  // the drag is refused before it lands
-      QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(box, &drop);
-      break;
-    }
-    case MonkeyEvent::Click: {
-      QWidget* w = form.Control(e.control);
-      if (w == nullptr || !w->isVisible()) break;
-      QPoint at = w->mapTo(&form, w->rect().center());
-      QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-      break;
-    }
     case MonkeyEvent::ActivateMain:
-      form.activateWindow();
+      hands.Activate(form);
       (void)QTest::qWaitForWindowActive(&form, 200);
       break;
     case MonkeyEvent::CloseHelp:
@@ -333,7 +348,7 @@ void Perform(Form8& form, const MonkeyEvent& e) {
   // A drop-down list or a context menu left open is closed, as a click
   // elsewhere would close it.
   while (QWidget* popup = QApplication::activePopupWidget()) {
-    popup->close();
+    hands.Close(popup);
     QApplication::processEvents();
   }
 }
@@ -384,7 +399,9 @@ class ColourModel {
   bool minutes_grey_ = false;
 };
 
-std::string Quoted(const std::string& text) {
+// The text as a C++ string literal for the regression test's line: bytes
+// past ASCII as \x escapes, each closed so that no digit after it joins it.
+std::string CppLiteral(const std::string& text) {
   std::string out = "\"";
   for (unsigned char c : text) {
     if (c == '"' || c == '\\') {
@@ -412,27 +429,27 @@ std::string Describe(const MonkeyEvent& e) {
   switch (e.kind) {
     case MonkeyEvent::Key:
       if (!e.text.empty())
-        os << "Type(" << Quoted(e.text) << (e.modifiers != Qt::NoModifier ? ", modifiers" : "") << ");";
+        os << "Type(" << CppLiteral(e.text) << (e.modifiers != Qt::NoModifier ? ", modifiers" : "") << ");";
       else
         os << "Key(Qt::Key(0x" << std::hex << e.key << std::dec << "), Qt::KeyboardModifiers(0x" << std::hex
            << e.modifiers.toInt() << "));";
       break;
     case MonkeyEvent::Word:
-      os << "Word(" << Quoted(e.text) << ");";
+      os << "Word(" << CppLiteral(e.text) << ");";
       break;
     case MonkeyEvent::Clear:
       os << "Clear();";
       break;
     case MonkeyEvent::Entry:
-      os << "Entry(\"" << e.control << "\", " << Quoted(e.text) << ");";
+      os << "Entry(\"" << e.control << "\", " << CppLiteral(e.text) << ");";
       break;
     case MonkeyEvent::Paste: {
       static const char* const kWays[] = {"CtrlV", "ShiftInsert", "ContextMenu", "InputMethod", "MiddleButton"};
-      os << "Paste(" << Quoted(e.text) << ", " << kWays[e.way] << ");";
+      os << "Paste(" << CppLiteral(e.text) << ", " << kWays[e.way] << ");";
       break;
     }
     case MonkeyEvent::Drop:
-      os << "Drop(\"" << e.control << "\", " << Quoted(e.text) << ");";
+      os << "Drop(\"" << e.control << "\", " << CppLiteral(e.text) << ");";
       break;
     case MonkeyEvent::Click:
       os << "Click(\"" << e.control << "\");";
@@ -543,6 +560,9 @@ int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeyS
     why = "the window never became active";
     return 0;
   }
+  SentEvents sent;
+  XDevices x;
+  Hands& hands = input == MonkeyInput::RealX ? static_cast<Hands&>(x) : sent;
   Entries entries{*form};
   ColourModel colours(*form);
   int failed = -1;
@@ -557,11 +577,7 @@ int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeyS
     bool arrives = e.kind == MonkeyEvent::Paste || e.kind == MonkeyEvent::Drop;
     count.lookalikes += arrives && !PlainAscii(e.text);
     count.held_drops += e.kind == MonkeyEvent::Drop && held_before && e.control != held;
-    if (input == MonkeyInput::RealX) {
-      PerformX(*form, e);
-    } else {
-      Perform(*form, e);
-    }
+    Perform(*form, hands, e);
     ++count.events;
     count.held += held_before;
     count.worked += form->Surface().Lines() != printed;

@@ -27,7 +27,8 @@ struct CommandResult {
   std::string output;  // standard output and standard error together
 };
 
-std::string Quoted(const std::string& text) {
+// The text as one word of a shell command, in single quotes.
+std::string ShellQuoted(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) {
     if (c == '\'') {
@@ -153,10 +154,10 @@ class DebianPackage : public ::testing::Test {
     fs::path tree = work_ / ("timesight-" + std::string(TIMESIGHT_VERSION));
     fs::create_directories(tree);
 
-    std::string copy = Quoted(TIMESIGHT_LIST_SOURCE_TREE) + " " + Quoted(TIMESIGHT_SOURCE_DIR) + " | tar -C " +
-                       Quoted(TIMESIGHT_SOURCE_DIR) + " --null --ignore-failed-read -T - -cf - | tar -C " +
-                       Quoted(tree.string()) + " -xf -";
-    CommandResult copied = RunCommand("bash -o pipefail -c " + Quoted(copy));
+    std::string copy = ShellQuoted(TIMESIGHT_LIST_SOURCE_TREE) + " " + ShellQuoted(TIMESIGHT_SOURCE_DIR) + " | tar -C " +
+                       ShellQuoted(TIMESIGHT_SOURCE_DIR) + " --null --ignore-failed-read -T - -cf - | tar -C " +
+                       ShellQuoted(tree.string()) + " -xf -";
+    CommandResult copied = RunCommand("bash -o pipefail -c " + ShellQuoted(copy));
     build_log_ = copied.output;
     if (copied.status != 0) {
       build_log_ = "copying the source tree failed:\n" + build_log_;
@@ -165,13 +166,13 @@ class DebianPackage : public ::testing::Test {
 
     // The source package first, from the clean copy, so that lintian sees
     // what a distribution would be given; then the packages from it.
-    CommandResult source = RunCommand("cd " + Quoted(work_.string()) + " && dpkg-source -b " +
-                                      Quoted(tree.filename().string()));
+    CommandResult source = RunCommand("cd " + ShellQuoted(work_.string()) + " && dpkg-source -b " +
+                                      ShellQuoted(tree.filename().string()));
     build_log_ += source.output;
     if (source.status == 0) dsc_ = work_ / ("timesight_" + std::string(TIMESIGHT_VERSION) + ".dsc");
 
-    CommandResult built = RunCommand("cd " + Quoted(tree.string()) + " && env -u TIMESIGHT_DEB_TEST DEB_BUILD_OPTIONS=" +
-                                     Quoted(BuildOptions()) + " dpkg-buildpackage -us -uc -b");
+    CommandResult built = RunCommand("cd " + ShellQuoted(tree.string()) + " && env -u TIMESIGHT_DEB_TEST DEB_BUILD_OPTIONS=" +
+                                     ShellQuoted(BuildOptions()) + " dpkg-buildpackage -us -uc -b");
     build_log_ += built.output;
     std::ofstream(work_ / "build.log") << build_log_;
     if (built.status != 0) return;
@@ -184,7 +185,7 @@ class DebianPackage : public ::testing::Test {
     }
     if (deb_.empty()) return;
     root_ = work_ / "root";
-    CommandResult unpacked = RunCommand("dpkg-deb -x " + Quoted(deb_.string()) + " " + Quoted(root_.string()));
+    CommandResult unpacked = RunCommand("dpkg-deb -x " + ShellQuoted(deb_.string()) + " " + ShellQuoted(root_.string()));
     build_log_ += unpacked.output;
     if (unpacked.status != 0) root_.clear();
   }
@@ -204,7 +205,7 @@ class DebianPackage : public ::testing::Test {
   }
 
   static std::string Field(const fs::path& deb, const std::string& name) {
-    CommandResult field = RunCommand("dpkg-deb -f " + Quoted(deb.string()) + " " + name);
+    CommandResult field = RunCommand("dpkg-deb -f " + ShellQuoted(deb.string()) + " " + name);
     EXPECT_EQ(field.status, 0) << field.output;
     auto end = field.output.find_last_not_of("\n");
     return end == std::string::npos ? std::string() : field.output.substr(0, end + 1);
@@ -304,7 +305,7 @@ TEST_F(DebianPackage, HoldsNothingOutsideTheProgramsPlaces) {
 
 TEST_F(DebianPackage, DesktopEntryStartsTheProgramWithItsIcon) {
   fs::path desktop = Installed("usr/share/applications/timesight.desktop");
-  CommandResult checked = RunCommand(Quoted(TIMESIGHT_DESKTOP_FILE_VALIDATE) + " " + Quoted(desktop.string()));
+  CommandResult checked = RunCommand(ShellQuoted(TIMESIGHT_DESKTOP_FILE_VALIDATE) + " " + ShellQuoted(desktop.string()));
   EXPECT_EQ(checked.status, 0) << checked.output;
   EXPECT_EQ(checked.output.find("error:"), std::string::npos) << checked.output;
   EXPECT_EQ(checked.output.find("warning:"), std::string::npos) << checked.output;
@@ -323,7 +324,7 @@ TEST_F(DebianPackage, DesktopEntryStartsTheProgramWithItsIcon) {
 TEST_F(DebianPackage, MetainfoValidatesAndPointsAtTheDesktopEntry) {
   fs::path metainfo = Installed("usr/share/metainfo/io.github.timesight.timesight.metainfo.xml");
   CommandResult checked =
-      RunCommand(Quoted(TIMESIGHT_APPSTREAMCLI) + " validate --pedantic --no-net " + Quoted(metainfo.string()));
+      RunCommand(ShellQuoted(TIMESIGHT_APPSTREAMCLI) + " validate --pedantic --no-net " + ShellQuoted(metainfo.string()));
   EXPECT_EQ(checked.status, 0) << checked.output;
   EXPECT_TRUE(checked.output.find("E: ") == std::string::npos && checked.output.find("W: ") == std::string::npos)
       << checked.output;
@@ -368,7 +369,7 @@ TEST_F(DebianPackage, DependsOnlyOnRealRuntimePackages) {
     EXPECT_FALSE(package.ends_with("-dev")) << "a build-time package";
     // The program runs on this machine, so every package it needs is
     // installed here under exactly the name the package asks for.
-    CommandResult known = RunCommand("dpkg-query -W -f='${Status}' " + Quoted(package));
+    CommandResult known = RunCommand("dpkg-query -W -f='${Status}' " + ShellQuoted(package));
     EXPECT_EQ(known.output, "install ok installed") << "no installed Debian package of that name";
   }
 }
@@ -378,8 +379,8 @@ TEST_F(DebianPackage, DependsOnlyOnRealRuntimePackages) {
 TEST_F(DebianPackage, LintianFindsNoErrorOrWarning) {
   ASSERT_FALSE(changes_.empty()) << "dpkg-buildpackage wrote no .changes file";
   ASSERT_FALSE(dsc_.empty()) << "dpkg-source made no source package:\n" << build_log_.substr(0, 4000);
-  CommandResult lint = RunCommand("lintian --pedantic -I --fail-on error,warning " + Quoted(dsc_.string()) + " " +
-                                  Quoted(changes_.string()));
+  CommandResult lint = RunCommand("lintian --pedantic -I --fail-on error,warning " + ShellQuoted(dsc_.string()) + " " +
+                                  ShellQuoted(changes_.string()));
   EXPECT_EQ(lint.status, 0) << lint.output;
   std::vector<std::string> serious;
   for (const std::string& line : SplitList(lint.output, '\n')) {
@@ -398,7 +399,7 @@ TEST_F(DebianPackage, ProgramIsHardened) {
   if (TIMESIGHT_HAS_CLI) programs.push_back("usr/bin/timesight-cli");
   for (const std::string& program : programs) {
     SCOPED_TRACE(program);
-    CommandResult checked = RunCommand("hardening-check --nofortify --nocfprotection " + Quoted(Installed(program).string()));
+    CommandResult checked = RunCommand("hardening-check --nofortify --nocfprotection " + ShellQuoted(Installed(program).string()));
     EXPECT_EQ(checked.status, 0) << checked.output;
     for (const char* feature : {"Position Independent Executable", "Stack protected", "Read-only relocations", "Immediate binding"}) {
       EXPECT_NE(checked.output.find(std::string(" ") + feature + ": yes"), std::string::npos) << checked.output;
@@ -411,14 +412,14 @@ TEST_F(DebianPackage, DebugSymbolsComeInTheirOwnPackage) {
   ASSERT_FALSE(dbgsym_.empty()) << "no timesight-dbgsym package was built";
   EXPECT_EQ(Field(dbgsym_, "Package"), "timesight-dbgsym");
   EXPECT_EQ(Field(dbgsym_, "Depends"), "timesight (= " + std::string(TIMESIGHT_VERSION) + ")");
-  CommandResult id = RunCommand("readelf -n " + Quoted(Installed("usr/bin/timesight").string()) +
+  CommandResult id = RunCommand("readelf -n " + ShellQuoted(Installed("usr/bin/timesight").string()) +
                                 " | sed -n 's/.*Build ID: //p'");
   std::string build_id = SplitList(id.output, '\n').empty() ? "" : SplitList(id.output, '\n').front();
   ASSERT_GT(build_id.size(), 2u) << id.output;
   std::string debug_file = "./usr/lib/debug/.build-id/" + build_id.substr(0, 2) + "/" + build_id.substr(2) + ".debug";
-  CommandResult listing = RunCommand("dpkg-deb -c " + Quoted(dbgsym_.string()));
+  CommandResult listing = RunCommand("dpkg-deb -c " + ShellQuoted(dbgsym_.string()));
   EXPECT_NE(listing.output.find(debug_file), std::string::npos) << debug_file << " not in\n" << listing.output;
-  CommandResult symbols = RunCommand("nm " + Quoted(Installed("usr/bin/timesight").string()));
+  CommandResult symbols = RunCommand("nm " + ShellQuoted(Installed("usr/bin/timesight").string()));
   EXPECT_NE(symbols.output.find("no symbols"), std::string::npos) << "the packaged program is not stripped";
 }
 
@@ -436,11 +437,11 @@ TEST_F(DebianPackage, CopyrightIsMachineReadableAndNamesTheLicence) {
 }
 
 TEST_F(DebianPackage, ChangelogOpensWithThisVersion) {
-  CommandResult changelog = RunCommand("zcat " + Quoted(Installed("usr/share/doc/timesight/changelog.gz").string()));
+  CommandResult changelog = RunCommand("zcat " + ShellQuoted(Installed("usr/share/doc/timesight/changelog.gz").string()));
   ASSERT_EQ(changelog.status, 0) << changelog.output;
   EXPECT_TRUE(changelog.output.starts_with("timesight (" + std::string(TIMESIGHT_VERSION) + ") unstable;"))
       << changelog.output;
-  CommandResult news = RunCommand("zcat " + Quoted(Installed("usr/share/doc/timesight/NEWS.md.gz").string()));
+  CommandResult news = RunCommand("zcat " + ShellQuoted(Installed("usr/share/doc/timesight/NEWS.md.gz").string()));
   ASSERT_EQ(news.status, 0) << news.output;
   EXPECT_NE(news.output.find("\n## " + std::string(TIMESIGHT_VERSION) + " "), std::string::npos) << news.output;
 }
@@ -453,7 +454,7 @@ TEST_F(DebianPackage, ManualPagesRenderWithoutWarnings) {
     SCOPED_TRACE(page);
     fs::path path = Installed("usr/share/man/man1/" + page + ".1.gz");
     CommandResult shown = RunCommand("LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 " +
-                                     Quoted(path.string()) + " 2>&1 >/dev/null");
+                                     ShellQuoted(path.string()) + " 2>&1 >/dev/null");
     EXPECT_EQ(shown.status, 0) << shown.output;
     EXPECT_EQ(shown.output, "");
   }
