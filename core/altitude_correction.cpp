@@ -27,8 +27,17 @@ ReductionFault AltitudeCorrection(const SightInputs& in, SightWork& w) {
   }
 
   w.HsMinutes = TextValue(in.HsDegText) * 60 + TextValue(in.HsMinText) + hs_seconds / 60;
-  // +12' stands for semi-diameter, dip and refraction of the lower limb.
-  w.HoMinutes = w.IndexCorr + w.HsMinutes + 12;
+  // The book's +12' stands for semi-diameter, dip and refraction of the
+  // lower limb together; the full corrections work each one.
+  double hs_plus_ic = w.IndexCorr + w.HsMinutes;
+  if (in.Corrections.mode == CorrectionMode::Full) {
+    if (!CorrectionSettingsFault(in.Corrections).empty()) return ReductionFault::CorrectionOutOfRange;
+    if (!ApparentAltitudeInRange(hs_plus_ic - DipMinutes(in.Corrections.eye.Metres()))) {
+      return ReductionFault::ApparentAltitudeOutOfRange;
+    }
+  }
+  w.Corrections = WorkCorrections(hs_plus_ic, in.Corrections);
+  w.HoMinutes = w.Corrections.observed_minutes;
 
   auto degrees = TruncToInt16(w.HoMinutes / 60);
   // The degrees are taken back to minutes in 16 bits as well.

@@ -28,6 +28,12 @@ std::string_view FaultReason(ReductionFault fault) {
     case ReductionFault::OptionPairNotOneOfTwo:
       return "Exactly one of \"Morning\" and \"Afternoon\", and exactly one of \"App Sun ahead\" and \"App Sun "
              "behind\", must be chosen.";
+    case ReductionFault::CorrectionOutOfRange:
+      return "A setting of the full corrections is out of range: the height of eye must be 0 to 60 m, the "
+             "temperature -50 to +50 °C and the pressure 800 to 1100 hPa.";
+    case ReductionFault::ApparentAltitudeOutOfRange:
+      return "The apparent altitude hs + IC - dip is below 0° or above 90°: the full corrections are worked "
+             "only between the horizon and the zenith.";
   }
   return "";
 }

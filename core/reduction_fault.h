@@ -17,6 +17,8 @@ enum class ReductionFault {
   HalfHourAngleRoundsToZero,
   EquationOfTimeTooLarge,
   OptionPairNotOneOfTwo,
+  CorrectionOutOfRange,
+  ApparentAltitudeOutOfRange,
 };
 
 // The reason in words a navigator understands, one sentence.

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/correction_settings.h"
+
 // The entries of the main window as read when a reduction starts. Texts are
 // as typed (UTF-8); the flags stand for the pickers, option buttons and the
 // check box. The defaults are those of a freshly opened window.
@@ -29,6 +31,8 @@ struct SightInputs {
   bool Afternoon = false;
   bool DmsFormat = false;     // hs and IE as degrees, minutes and seconds
   bool RoundToTable = false;  // "Round to table values"
+  // How hs becomes Ho: the book's +12' unless the full corrections are chosen.
+  CorrectionSettings Corrections;
 };
 
 // The three kinds of index error, exactly as the picker offers them.

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/altitude_corrections.h"
+
 // Every value of one reduction. The widths are those the worked sight prints:
 // int16 fields are std::int16_t, single fields float, the rest double. Angles
 // are decimal degrees and times decimal hours unless the comment says minutes.
@@ -16,6 +18,7 @@ struct SightWork {
   double HoMinutes = 0;  // observed altitude, minutes of arc, never rounded
   std::int16_t HoDeg = 0;
   double HoMin = 0;  // display minutes of Ho, never negative
+  AltitudeCorrections Corrections;  // what took hs + IC to Ho
 
   // Declination and latitude
   double DecAbs = 0;
