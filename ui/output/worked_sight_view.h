@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QRect>
-#include <QRegion>
 #include <QString>
 #include <QWidget>
-
-#include "ui/output/glyph_tiles.h"
-#include "ui/output/print_cells.h"
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/output/character_cells.h"
+#include "ui/output/lines_picture.h"
 
 class PrintSurface;
 class QAction;
@@ -48,48 +43,17 @@ class WorkedSightView : public QWidget {
 
  private:
   void CopyWorkedSight() const;
-  const PrintCells& CellsFor(const std::string& family) const;
+  const CharacterCells& Cells() const;
   int TextTop() const;
-  // The area of the lines to print and of those they replace.
-  QRect PrintedArea(const std::vector<std::string>& lines) const;
-  QRegion ChangedArea(const std::vector<std::string>& lines);
-  // What differs between the lines drawn and the lines to draw: the new
-  // lines' characters, and the parts of the view to draw again.
-  struct ChangedParts {
-    std::uint64_t drawing = 0;  // of the kept lines they are measured from
-    std::vector<std::string> lines;
-    std::vector<std::u32string> columns;
-    std::vector<QRect> parts;
-    int top = 0;
-    std::string family;
-  };
-  const ChangedParts& ChangesFrom(const std::vector<std::string>& lines, int top);
-
-  // The lines as last drawn, with what they were drawn with.
-  struct KeptLines {
-    std::vector<std::string> lines;
-    std::vector<std::u32string> columns;  // the lines' characters
-    std::string family;
-    qreal scale = 0;
-    QColor ink;
-    QColor paper;
-    int top = 0;
-    QSize size;
-    QImage image;
-    // Made at the first new sight drawn on the kept image.
-    std::unique_ptr<GlyphTiles> tiles;
-  };
 
   const PrintSurface& surface_;
   bool shows_worked_sight_ = false;
   // The lines that assistive technology was last told of.
   std::vector<std::string> announced_;
   QAction* copy_ = nullptr;
-  mutable std::string print_family_;
-  mutable QFont print_font_;
-  mutable std::optional<PrintCells> print_cells_;
-  KeptLines kept_;
-  // Counts the changes of the kept lines.
-  std::uint64_t drawings_ = 1;
-  ChangedParts changes_;
+  mutable std::string cells_family_;
+  mutable std::optional<CharacterCells> cells_;
+  // The lines as last drawn, kept for the paints that show them again.
+  LinesLook drawn_;
+  QImage picture_;
 };
