@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "ui/window/application_title.h"
+#include "ui/look/application_title.h"
 #include "ui/window/form8.h"
 
 #ifndef TIMESIGHT_VERSION

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "ui/window/control_table.h"
-#include "ui/window/twips.h"
+#include "ui/look/twips.h"
 
 void ColdStart() { QPixmapCache::clear(); }
 

@@ -15,7 +15,7 @@
 
 #include "bench/first_paint.h"
 #include "ui/window/form8.h"
-#include "ui/window/window_fonts.h"
+#include "ui/look/window_fonts.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

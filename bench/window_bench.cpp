@@ -21,7 +21,7 @@
 #include "ui/output/worked_sight_view.h"
 #include "ui/window/control_table.h"
 #include "ui/window/form8.h"
-#include "ui/window/window_fonts.h"
+#include "ui/look/window_fonts.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "ui/almanac/gmt_reading.h"
-#include "ui/window/window_fonts.h"
+#include "ui/look/window_fonts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "ui/window/application_title.h"
+#include "ui/look/application_title.h"
 
 namespace {
 

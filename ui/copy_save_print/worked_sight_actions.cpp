@@ -2,10 +2,12 @@
 #include "ui/copy_save_print/worked_sight_actions.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,7 +17,7 @@
 
 #include "core/sight_work.h"
 #include "output/print_surface.h"
-#include "ui/copy_save_print/print_worked_sight.h"
+#include "ui/copy_save_print/printer_page.h"
 #include "ui/copy_save_print/worked_sight_dialogs.h"
 #include "ui/copy_save_print/worked_sight_file.h"
 #include "ui/output/worked_sight_view.h"
@@ -42,29 +44,26 @@ QString StartFolder() {
 WorkedSightActions::WorkedSightActions(WorkedSightView* view, const PrintSurface& surface, const SightWork& work,
                                        WorkedSightDialogs& dialogs, std::function<bool()> held)
     : QObject(view), view_(view), surface_(surface), work_(work), dialogs_(dialogs), held_(std::move(held)) {
-  QAction* copy = view_->CopyAction();
-  copy->setShortcuts(QKeySequence::Copy);
-  copy->setShortcutContext(Qt::WindowShortcut);
-  copy->setShortcutVisibleInContextMenu(true);
-  save_ = MakeAction(QStringLiteral("Save worked sight\u2026"), "actSaveWorkedSight", {QKeySequence::Save}, this);
-  print_ = MakeAction(QStringLiteral("Print worked sight\u2026"), "actPrintWorkedSight", {QKeySequence::Print}, this);
-  for (QAction* action : {copy, save_, print_}) {
+  copy_ = MakeAction(tr("Copy worked sight"), "actCopyWorkedSight", QKeySequence::keyBindings(QKeySequence::Copy), this);
+  save_ = MakeAction(tr("Save worked sight\u2026"), "actSaveWorkedSight", {QKeySequence::Save}, this);
+  print_ = MakeAction(tr("Print worked sight\u2026"), "actPrintWorkedSight", {QKeySequence::Print}, this);
+  for (QAction* action : {copy_, save_, print_}) {
     action->installEventFilter(this);
-    // Only a worked sight is kept: a notice of why none could be made is not.
-    if (action != copy) {
-      action->setEnabled(copy->isEnabled());
-      connect(copy, &QAction::enabledChanged, action, &QAction::setEnabled);
-    }
+    // Nothing to keep until the first worked sight, and a notice of why
+    // none could be made is no worked sight to compare a hand reduction with.
+    action->setEnabled(false);
+    connect(view_, &WorkedSightView::workedSightShown, action, &QAction::setEnabled);
   }
-  connect(save_, &QAction::triggered, this, &WorkedSightActions::Save);
-  connect(print_, &QAction::triggered, this, &WorkedSightActions::Print);
-  view_->addActions({save_, print_});
+  connect(copy_, &QAction::triggered, this, &WorkedSightActions::copyToClipboard);
+  connect(save_, &QAction::triggered, this, &WorkedSightActions::saveToFile);
+  connect(print_, &QAction::triggered, this, &WorkedSightActions::sendToPrinter);
+  view_->addActions({copy_, save_, print_});
   view_->installEventFilter(this);
   // An entry box takes Ctrl+C for itself even with nothing selected.
-  for (QLineEdit* box : Window()->findChildren<QLineEdit*>()) box->installEventFilter(this);
+  for (QLineEdit* box : window()->findChildren<QLineEdit*>()) box->installEventFilter(this);
 }
 
-QWidget* WorkedSightActions::Window() const { return view_->window(); }
+QWidget* WorkedSightActions::window() const { return view_->window(); }
 
 bool WorkedSightActions::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -72,11 +71,11 @@ bool WorkedSightActions::eventFilter(QObject* watched, QEvent* event) {
       if (held_()) return true;
       break;
     case QEvent::KeyPress:
-      if (CopiesForBox(watched, event)) return true;
+      if (copiesForBox(watched, event)) return true;
       break;
     case QEvent::ContextMenu:
       if (watched == view_ && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-        OpenMenuAtTopLeft();
+        openMenuAtTopLeft();
         return true;
       }
       break;
@@ -92,49 +91,53 @@ bool WorkedSightActions::eventFilter(QObject* watched, QEvent* event) {
 
 // Ctrl+C in an entry box copies the box's selection; with none, it copies
 // the worked sight.
-bool WorkedSightActions::CopiesForBox(QObject* watched, QEvent* event) {
+bool WorkedSightActions::copiesForBox(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box == nullptr || box->hasSelectedText()) return false;
   if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
-  QAction* copy = view_->CopyAction();
-  if (!copy->isEnabled() || held_()) return false;
-  copy->trigger();
+  if (!copy_->isEnabled() || held_()) return false;
+  copy_->trigger();
   return true;
 }
 
 // A menu opened by key has no pointer to open at: it opens at the output
 // area's top-left corner, over the worked sight it acts on.
-void WorkedSightActions::OpenMenuAtTopLeft() {
+void WorkedSightActions::openMenuAtTopLeft() {
   QMenu::exec(view_->actions(), view_->mapToGlobal(QPoint(0, 0)), nullptr, view_);
 }
 
-QString WorkedSightActions::SuggestedFile() const {
+void WorkedSightActions::copyToClipboard() {
+  if (!view_->showsWorkedSight()) return;
+  QGuiApplication::clipboard()->setText(view_->shownText());
+}
+
+QString WorkedSightActions::suggestedFile() const {
   return QDir(folder_.isEmpty() ? StartFolder() : folder_).filePath(WorkedSightFileName(work_.Gmt));
 }
 
-void WorkedSightActions::Save() {
-  if (!view_->ShowsWorkedSight()) return;
+void WorkedSightActions::saveToFile() {
+  if (!view_->showsWorkedSight()) return;
   // The lines as they stand when asked, exactly as Copy gives them.
-  QByteArray bytes = view_->ShownText().toUtf8();
-  QString file = dialogs_.SaveFileName(Window(), SuggestedFile());
+  QByteArray bytes = view_->shownText().toUtf8();
+  QString file = dialogs_.SaveFileName(window(), suggestedFile());
   if (file.isEmpty()) return;
   folder_ = QFileInfo(file).absolutePath();
   FileWrite write = WriteWholeFile(file, bytes);
-  if (!write.written) dialogs_.SaveFailed(Window(), file, write.reason);
+  if (!write.written) dialogs_.SaveFailed(window(), file, write.reason);
 }
 
-void WorkedSightActions::Print() {
-  if (!view_->ShowsWorkedSight()) return;
-  QString text = view_->ShownText();
+void WorkedSightActions::sendToPrinter() {
+  if (!view_->showsWorkedSight()) return;
+  QString text = view_->shownText();
   QPrinter printer(QPrinter::HighResolution);
   // Room for a printer's unprintable edge, and still most lines at 10 points
   // across an A4 or a Letter page.
   printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
   printer.setDocName(QFileInfo(WorkedSightFileName(work_.Gmt)).completeBaseName());
-  if (!dialogs_.SetUpPrinter(Window(), printer)) return;
-  QString heading = PrintedHeading(QDateTime::currentDateTime());
-  if (!PrintWorkedSight(printer, heading, text, surface_.FontName())) {
-    dialogs_.PrintFailed(Window(), printer.outputFileName().isEmpty() ? printer.printerName()
+  if (!dialogs_.SetUpPrinter(window(), printer)) return;
+  QString heading = PrinterHeading(QDateTime::currentDateTime());
+  if (!DrawPrinterPage(printer, heading, text, surface_.FontName())) {
+    dialogs_.PrintFailed(window(), printer.outputFileName().isEmpty() ? printer.printerName()
                                                                       : printer.outputFileName());
   }
 }

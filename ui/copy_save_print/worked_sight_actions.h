@@ -18,31 +18,32 @@ struct SightWork;
 // anywhere in the window and each item usable only while a worked sight is
 // shown. The menu also opens by key when the output area has the focus.
 class WorkedSightActions : public QObject {
+  Q_OBJECT
+
  public:
   // `held` tells whether a box holds the focus now: the shortcuts then do
   // nothing, as an access key does nothing.
   WorkedSightActions(WorkedSightView* view, const PrintSurface& surface, const SightWork& work,
                      WorkedSightDialogs& dialogs, std::function<bool()> held);
 
-  QAction* SaveAction() const { return save_; }
-  QAction* PrintAction() const { return print_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Save();
-  void Print();
-  QWidget* Window() const;
-  QString SuggestedFile() const;
-  bool CopiesForBox(QObject* watched, QEvent* event);
-  void OpenMenuAtTopLeft();
+  void copyToClipboard();
+  void saveToFile();
+  void sendToPrinter();
+  QWidget* window() const;
+  QString suggestedFile() const;
+  bool copiesForBox(QObject* watched, QEvent* event);
+  void openMenuAtTopLeft();
 
   WorkedSightView* view_;
   const PrintSurface& surface_;
   const SightWork& work_;
   WorkedSightDialogs& dialogs_;
   std::function<bool()> held_;
+  QAction* copy_ = nullptr;
   QAction* save_ = nullptr;
   QAction* print_ = nullptr;
   QString folder_;  // where the last save went, for the next one

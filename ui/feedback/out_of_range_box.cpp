@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
-#include "ui/window/application_title.h"
+#include "ui/look/application_title.h"
 
 int CaptionRoom(const QString& caption) {
   QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));

@@ -6,7 +6,7 @@
 #include <QShortcut>
 
 #include "ui/help/help_text.h"
-#include "ui/window/twips.h"
+#include "ui/look/twips.h"
 
 namespace {
 

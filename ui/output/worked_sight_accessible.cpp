@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/output/worked_sight_accessible.h"
 
+#include "ui/output/shown_text.h"
 #include "ui/output/worked_sight_view.h"
 
 namespace {
@@ -48,9 +49,9 @@ QString WorkedSightAccessible::text(QAccessible::Text kind) const {
     case QAccessible::Name:
       return QStringLiteral("Worked sight");
     case QAccessible::Value:
-      return View()->ShownText();
+      return View()->shownText();
     case QAccessible::Description:
-      return View()->ShowsWorkedSight() ? QStringLiteral("The thirteen lines of the last worked sight")
+      return View()->showsWorkedSight() ? QStringLiteral("The thirteen lines of the last worked sight")
                                         : QString();
     default:
       return QAccessibleWidget::text(kind);
@@ -63,29 +64,29 @@ void WorkedSightAccessible::selection(int, int* startOffset, int* endOffset) con
 }
 
 QString WorkedSightAccessible::text(int startOffset, int endOffset) const {
-  QString shown = View()->ShownText();
+  QString shown = View()->shownText();
   if (startOffset < 0 || endOffset < startOffset) return {};
   return shown.mid(startOffset, endOffset - startOffset);
 }
 
-int WorkedSightAccessible::characterCount() const { return static_cast<int>(View()->ShownText().size()); }
+int WorkedSightAccessible::characterCount() const { return static_cast<int>(View()->shownText().size()); }
 
 QRect WorkedSightAccessible::characterRect(int offset) const {
-  QString shown = View()->ShownText();
+  QString shown = View()->shownText();
   if (offset < 0 || offset >= shown.size()) return {};
   Cell cell = CellOf(shown, offset);
-  QRect local = View()->CellRect(cell.line, cell.column);
+  QRect local = View()->cellRect(cell.line, cell.column);
   return QRect(View()->mapToGlobal(local.topLeft()), local.size());
 }
 
 int WorkedSightAccessible::offsetAtPoint(const QPoint& point) const {
-  QString shown = View()->ShownText();
+  QString shown = View()->shownText();
   QPoint local = View()->mapFromGlobal(point);
   int line_start = 0;
   int line = 0;
   for (int i = 0; i <= shown.size(); ++i) {
     if (i < shown.size() && shown[i] != QLatin1Char('\n')) continue;
-    QRect first = View()->CellRect(line, 0);
+    QRect first = View()->cellRect(line, 0);
     if (local.y() >= first.top() && local.y() <= first.bottom()) {
       int column = first.width() > 0 ? local.x() / first.width() : 0;
       if (local.x() >= 0 && column < i - line_start) return line_start + column;
@@ -112,4 +113,10 @@ void InstallWorkedSightAccessible() {
     return true;
   }();
   Q_UNUSED(installed);
+}
+
+void TellTextChanged(WorkedSightView* view, const std::vector<std::string>& was, const std::vector<std::string>& now) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleTextUpdateEvent changed(view, 0, ShownTextOf(was), ShownTextOf(now));
+  QAccessible::updateAccessibility(&changed);
 }

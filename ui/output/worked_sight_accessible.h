@@ -3,6 +3,8 @@
 
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
+#include <string>
+#include <vector>
 
 class WorkedSightView;
 
@@ -37,3 +39,7 @@ class WorkedSightAccessible : public QAccessibleWidget, public QAccessibleTextIn
 
 // Makes QAccessible build a WorkedSightAccessible for every output view.
 void InstallWorkedSightAccessible();
+
+// Tells assistive technology that listens that the view's lines went from
+// `was` to `now`; the texts are made only when one listens.
+void TellTextChanged(WorkedSightView* view, const std::vector<std::string>& was, const std::vector<std::string>& now);

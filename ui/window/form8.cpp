@@ -34,8 +34,8 @@
 #include "ui/output/result_announcer.h"
 #include "ui/entry/focus_hold.h"
 #include "ui/help/form1.h"
-#include "ui/window/window_fonts.h"
-#include "ui/window/twips.h"
+#include "ui/look/window_fonts.h"
+#include "ui/look/twips.h"
 #include "ui/controls/wheel_guard.h"
 #include "ui/controls/window_styles.h"
 #include "ui/output/worked_sight_view.h"
@@ -340,7 +340,7 @@ void Form8::Calculate() {
   } else {
     PrintFaultNotice(fault, surface_);
   }
-  output_->Printed(fault == ReductionFault::None);
+  output_->surfacePrinted(fault == ReductionFault::None);
   // The focus stays in the entries; the result is spoken where it is.
   std::string spoken = fault == ReductionFault::None ? SpokenLongitude(work_) : SpokenLines(surface_.Lines());
   announcer_->Announce(QString::fromStdString(spoken));

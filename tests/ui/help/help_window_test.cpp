@@ -8,7 +8,7 @@
 #include "tests/ui/form8_fixture.h"
 #include "ui/help/form1.h"
 #include "ui/help/help_text.h"
-#include "ui/window/twips.h"
+#include "ui/look/twips.h"
 
 namespace {
 

@@ -124,7 +124,7 @@ TEST_F(KeyboardWorkedSightTest, TabReachesANoticeOfWhyNoSightCouldBeWorkedButNot
   Enter("txtHsDeg", "89");
   Click("cmdMarovel");
   ASSERT_FALSE(Printed().empty());
-  ASSERT_FALSE(Area()->ShowsWorkedSight());
+  ASSERT_FALSE(Area()->showsWorkedSight());
   Button("chkMinutes")->setFocus(Qt::TabFocusReason);
   Tab();
   EXPECT_EQ(Focused(), "outputArea");

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/copy_save_print/print_worked_sight.h"
+#include "ui/copy_save_print/printer_page.h"
 
 namespace {
 
@@ -85,9 +85,9 @@ TEST_F(PrintWorkedSightTest, ThePageHoldsTheHeadingAndTheThirteenLinesInTheirCol
   Click("cmdMarovel");
   ASSERT_EQ(Printed().size(), 13u);
   dialogs.print_to = Pdf();
-  QString before = PrintedHeading(QDateTime::currentDateTime());
+  QString before = PrinterHeading(QDateTime::currentDateTime());
   Key(Qt::Key_P, Qt::ControlModifier);
-  QString after = PrintedHeading(QDateTime::currentDateTime());
+  QString after = PrinterHeading(QDateTime::currentDateTime());
   ASSERT_EQ(dialogs.print_dialogs, 1);
   EXPECT_TRUE(dialogs.print_failures.empty());
   EXPECT_EQ(dialogs.doc_name, "sight-123000");
@@ -139,13 +139,13 @@ TEST_F(PrintWorkedSightTest, APrinterThatCannotBeOpenedIsReported) {
   EXPECT_EQ(dialogs.print_failures[0], dialogs.print_to);
 }
 
-TEST(PrintedHeading, IsTheSameInEveryLocale) {
+TEST(PrinterHeading, IsTheSameInEveryLocale) {
   QLocale before;
   QDateTime when(QDate(2026, 12, 22), QTime(14, 5, 59));
   for (const char* name : {"C", "de_DE", "ar_EG", "fa_IR"}) {
     SCOPED_TRACE(name);
     QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-    EXPECT_EQ(PrintedHeading(when).toStdString(), "Printed 2026-12-22 14:05");
+    EXPECT_EQ(PrinterHeading(when).toStdString(), "Printed 2026-12-22 14:05");
   }
   QLocale::setDefault(before);
 }

@@ -81,7 +81,7 @@ TEST_F(WorkedSightViewTest, EveryCharacterIsDrawnInItsOwnCell) {
     QString line = QString::fromStdString(lines[static_cast<std::size_t>(k)]);
     for (int c = 0; c < line.size(); ++c) {
       SCOPED_TRACE("line " + std::to_string(k + 1) + " column " + std::to_string(c + 1));
-      QRect cell = View()->CellRect(k, c);
+      QRect cell = View()->cellRect(k, c);
       if (line[c] != QLatin1Char(' ')) {
         EXPECT_GT(InkIn(image, cell, scale), 0) << "no ink for '" << QString(line[c]).toStdString() << "'";
       } else {
@@ -99,8 +99,8 @@ TEST_F(WorkedSightViewTest, ColumnsLieUnderOneAnother) {
   Click("cmdMarovel");
   for (int c : {0, 10, 40, 70}) {
     SCOPED_TRACE(c);
-    QRect top = View()->CellRect(0, c);
-    QRect bottom = View()->CellRect(12, c);
+    QRect top = View()->cellRect(0, c);
+    QRect bottom = View()->cellRect(12, c);
     EXPECT_EQ(top.left(), bottom.left());
     EXPECT_EQ(top.width(), bottom.width());
     EXPECT_GT(bottom.top(), top.top());

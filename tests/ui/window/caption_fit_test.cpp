@@ -15,7 +15,7 @@
 #include "tests/ui/form8_fixture.h"
 #include "ui/controls/caption_fit.h"
 #include "ui/window/control_table.h"
-#include "ui/window/window_fonts.h"
+#include "ui/look/window_fonts.h"
 
 namespace {
 

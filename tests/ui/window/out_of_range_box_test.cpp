@@ -8,7 +8,7 @@
 #include <QStyle>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/window/application_title.h"
+#include "ui/look/application_title.h"
 #include "ui/feedback/out_of_range_box.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "tests/ui/form8_fixture.h"
 #include "ui/window/control_table.h"
 #include "core/field_rule.h"
-#include "ui/window/twips.h"
+#include "ui/look/twips.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/window/window_fonts.h"
+#include "ui/look/window_fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -36,7 +36,7 @@ void TakeWineTahoma() {
 
 std::vector<std::string> WindowFaces() { return {"Tahoma", "Liberation Sans", "DejaVu Sans"}; }
 
-std::vector<std::string> PrintFaces(std::string_view family) {
+std::vector<std::string> SurfaceFaces(std::string_view family) {
   std::vector<std::string> faces{std::string(family)};
   for (const char* stand_in : {"Liberation Mono", "DejaVu Sans Mono"}) {
     if (family != stand_in) faces.emplace_back(stand_in);
@@ -66,9 +66,9 @@ QFont WindowFont() {
   return font;
 }
 
-QFont PrintFont(std::string_view family) {
+QFont SurfaceFont(std::string_view family) {
   const QStringList families = QFontDatabase::families();
-  std::string face = FirstInstalledFace(PrintFaces(family), InstalledAmong(families));
+  std::string face = FirstInstalledFace(SurfaceFaces(family), InstalledAmong(families));
   QFont font = face.empty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(Qt8(face));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);

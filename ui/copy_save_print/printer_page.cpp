@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/copy_save_print/print_worked_sight.h"
+#include "ui/copy_save_print/printer_page.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "ui/window/window_fonts.h"
+#include "ui/look/window_fonts.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ void DrawInCells(QPainter& painter, const QString& line, qreal baseline, qreal c
 
 }  // namespace
 
-QString PrintedHeading(const QDateTime& when) {
+QString PrinterHeading(const QDateTime& when) {
   return QStringLiteral("Printed ") + QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-bool PrintWorkedSight(QPrinter& printer, const QString& heading, const QString& text, std::string_view family) {
+bool DrawPrinterPage(QPrinter& printer, const QString& heading, const QString& text, std::string_view family) {
   QStringList lines = text.split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   lines.prepend(QString());
@@ -41,7 +41,7 @@ bool PrintWorkedSight(QPrinter& printer, const QString& heading, const QString& 
 
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  QFont font = PrintFont(family);
+  QFont font = SurfaceFont(family);
   font.setPointSizeF(kPrintPointSize);
   qreal cell = QFontMetricsF(font, &printer).horizontalAdvance(QLatin1Char('0'));
   qreal room = painter.viewport().width();

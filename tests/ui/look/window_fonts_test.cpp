@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "ui/window/window_fonts.h"
+#include "ui/look/window_fonts.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ TEST(WindowFonts, TheWorkedSightTakesCourierNewOrAFaceOfItsWidths) {
   };
   for (const ChoiceRow& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(FirstInstalledFace(PrintFaces("Courier New"), Only(row.installed)), row.chosen);
+    EXPECT_EQ(FirstInstalledFace(SurfaceFaces("Courier New"), Only(row.installed)), row.chosen);
   }
-  EXPECT_EQ(PrintFaces("Liberation Mono"), (std::vector<std::string>{"Liberation Mono", "DejaVu Sans Mono"}));
+  EXPECT_EQ(SurfaceFaces("Liberation Mono"), (std::vector<std::string>{"Liberation Mono", "DejaVu Sans Mono"}));
 }
 
 // The set-up installs Wine's Tahoma and Liberation Mono; these are the faces
@@ -61,7 +61,7 @@ TEST(WindowFonts, OnThisMachineTheWindowIsInTahoma) {
 }
 
 TEST(WindowFonts, OnThisMachineTheWorkedSightIsInAFaceWithCourierNewsWidths) {
-  QFont font = PrintFont("Courier New");
+  QFont font = SurfaceFont("Courier New");
   QFontInfo face(font);
   std::string family = face.family().toStdString();
   EXPECT_TRUE(family == "Courier New" || family == "Liberation Mono") << family;
