@@ -25,33 +25,35 @@
 
 namespace {
 
-void BM_Form8FirstPaint(benchmark::State& state) {
-  Silent silent;
+// Each iteration makes a window with `make` and shows it until it has
+// painted; destroying it and the cold start of the next are not timed.
+template <typename MakeWindow>
+void TimeFirstPaints(benchmark::State& state, MakeWindow make) {
   for (auto _ : state) {
-    auto form = std::make_unique<Form8>(&silent);
-    ShowUntilPainted(*form);
+    auto window = make();
+    ShowUntilPainted(*window);
     state.PauseTiming();
-    form.reset();
+    window.reset();
     QCoreApplication::processEvents();
     ColdStart();
     state.ResumeTiming();
   }
+}
+
+void BM_Form8FirstPaint(benchmark::State& state) {
+  Silent silent;
+  TimeFirstPaints(state, [&] { return std::make_unique<Form8>(&silent); });
 }
 BENCHMARK(BM_Form8FirstPaint)->Unit(benchmark::kMicrosecond);
 
 void BM_BareWindowFirstPaint(benchmark::State& state) {
   Silent silent;
   QSize size = Form8(&silent).size();
-  for (auto _ : state) {
+  TimeFirstPaints(state, [&] {
     auto bare = std::make_unique<QWidget>();
     bare->resize(size);
-    ShowUntilPainted(*bare);
-    state.PauseTiming();
-    bare.reset();
-    QCoreApplication::processEvents();
-    ColdStart();
-    state.ResumeTiming();
-  }
+    return bare;
+  });
 }
 BENCHMARK(BM_BareWindowFirstPaint)->Unit(benchmark::kMicrosecond);
 
@@ -60,15 +62,7 @@ void BM_PlainControlsWindowFirstPaint(benchmark::State& state) {
   Silent silent;
   QSize size = Form8(&silent).size();
   const QFont font = WindowFont();
-  for (auto _ : state) {
-    auto window = PlainControlsWindow(size, font);
-    ShowUntilPainted(*window);
-    state.PauseTiming();
-    window.reset();
-    QCoreApplication::processEvents();
-    ColdStart();
-    state.ResumeTiming();
-  }
+  TimeFirstPaints(state, [&] { return PlainControlsWindow(size, font); });
   state.counters["controls"] = static_cast<double>(Form8Controls().size());
 }
 BENCHMARK(BM_PlainControlsWindowFirstPaint)->Unit(benchmark::kMicrosecond);

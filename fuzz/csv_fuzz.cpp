@@ -27,21 +27,13 @@
 
 #include "cli/entries/almanac_source.h"
 #include "cli/logbook/csv_reader.h"
-#include "cli/run_cli.h"
+#include "tests/cli/cli_run.h"
 
 namespace {
 
 [[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
   std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
   std::abort();
-}
-
-std::string Contents(std::FILE* f) {
-  std::string text;
-  std::rewind(f);
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-  return text;
 }
 
 std::FILE* FileOf(std::string_view bytes) {
@@ -84,18 +76,6 @@ bool IsUtf8WithoutControls(std::string_view text) {
   return true;
 }
 
-std::vector<std::string_view> LinesOf(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -103,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint8_t options = data[0];
   std::string_view logbook(reinterpret_cast<const char*>(data + 1), size - 1);
   static const char* const kForms[] = {"worked", "csv", "json", "json"};
-  std::vector<std::string_view> args = {"--csv", "-", "--output", kForms[options & 3]};
+  std::vector<std::string> args = {"--csv", "-", "--output", kForms[options & 3]};
   if (options & 4) args.push_back("--table");
   if (options & 8) args.push_back("--morning");
   if (options & 16) args.push_back("--dms");
@@ -112,15 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     args.push_back("40 00.0 N");
   }
 
-  std::FILE* in = FileOf(logbook);
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  int status = RunCli(args, CliStreams{.in = in, .out = out, .err = err}, BuiltInAlmanac());
-  std::string output = Contents(out);
-  std::string messages = Contents(err);
-  std::fclose(in);
-  std::fclose(out);
-  std::fclose(err);
+  CliRun run = RunCliWith(args, logbook, BuiltInAlmanac());
+  const int status = run.status;
+  const std::string& output = run.out;
+  const std::string& messages = run.err;
 
   if (status < 0 || status > 2) Fail("an exit status other than 0, 1 and 2");
   if (!IsUtf8WithoutControls(output)) Fail("output that is not clean UTF-8", output);
@@ -131,21 +106,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (options & 2) {  // json: one object per row, its row number and fault
     std::vector<long long> rows = RowsAfterTheFirst(logbook);
-    std::vector<std::string_view> lines = LinesOf(output);
+    std::vector<std::string> lines = Lines(output);
     if (lines.size() != rows.size()) Fail("not one result per row", output);
     std::size_t refused = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       nlohmann::json result = nlohmann::json::parse(lines[i], nullptr, /*allow_exceptions=*/false);
-      if (!result.is_object()) Fail("a line that is not a JSON object", std::string(lines[i]));
+      if (!result.is_object()) Fail("a line that is not a JSON object", lines[i]);
       const nlohmann::json& row = result["row"];
       if (!row.is_number_integer() || row.get<long long>() != rows[i]) {
-        Fail("a result out of order or misnumbered", std::string(lines[i]));
+        Fail("a result out of order or misnumbered", lines[i]);
       }
-      if (!result.contains("fault")) Fail("a result without its fault", std::string(lines[i]));
+      if (!result.contains("fault")) Fail("a result without its fault", lines[i]);
       if (!result["fault"].is_null()) ++refused;
     }
     std::size_t told = 0;
-    for (std::string_view line : LinesOf(messages)) told += line.starts_with("timesight-cli: standard input: row ");
+    for (const std::string& line : Lines(messages)) told += line.starts_with("timesight-cli: standard input: row ");
     if (told != refused) Fail("a refused row without its message on standard error", messages);
     if ((refused > 0) != (status == 1)) Fail("an exit status that does not say whether rows were refused");
   }

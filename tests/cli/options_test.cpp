@@ -11,6 +11,7 @@
 #include "cli/entries/sight_builder.h"
 #include "core/text_value.h"
 #include "tests/cli/cli_run.h"
+#include "tests/core/sight_fixture.h"
 
 namespace {
 
@@ -138,22 +139,8 @@ struct SpellingCase {
   SightInputs expected;
 };
 
-SightInputs ReferenceBoxes() {
-  SightInputs in;
-  in.TimeText = "123000";
-  in.DecDegText = "10";
-  in.DecMinText = "00.0";
-  in.LatDegText = "40";
-  in.LatMinText = "00.0";
-  in.HsDegText = "30";
-  in.HsMinText = "00.0";
-  in.EqtMinText = "5";
-  in.EqtSecText = "0";
-  return in;
-}
-
 SightInputs Changed(void (*change)(SightInputs&)) {
-  SightInputs in = ReferenceBoxes();
+  SightInputs in = ReferenceSight();
   change(in);
   return in;
 }
@@ -172,11 +159,11 @@ TEST_P(Spellings, FillTheBoxesAsTyped) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Navigator, Spellings, testing::Values(
-  SpellingCase{"reference", {}, ReferenceBoxes()},
-  SpellingCase{"time_hhmmss", {{"--gmt", "123000"}}, ReferenceBoxes()},
+  SpellingCase{"reference", {}, ReferenceSight()},
+  SpellingCase{"time_hhmmss", {{"--gmt", "123000"}}, ReferenceSight()},
   SpellingCase{"time_one_figure_hour", {{"--gmt", "9:05:00"}}, Changed([](SightInputs& s) { s.TimeText = "090500"; })},
   SpellingCase{"time_one_figure_pieces", {{"--gmt", "9:5:7"}}, Changed([](SightInputs& s) { s.TimeText = "090507"; })},
-  SpellingCase{"extra_blanks", {{"--dec", "  10   00.0  N "}}, ReferenceBoxes()},
+  SpellingCase{"extra_blanks", {{"--dec", "  10   00.0  N "}}, ReferenceSight()},
   SpellingCase{"south", {{"--dec", "10 00.0 S"}, {"--lat", "40 00.0 s"}}, Changed([](SightInputs& s) { s.DecSouth = s.LatSouth = true; })},
   SpellingCase{"pole", {{"--lat", "90 0 N"}}, Changed([](SightInputs& s) { s.LatDegText = "90"; s.LatMinText = "0"; })},
   SpellingCase{"afternoon_behind", {{"--morning", "-"}, {"--afternoon", ""}, {"--eqt", "5 0 behind"}},
@@ -189,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Navigator, Spellings, testing::Values(
   SpellingCase{"ie_off_rdg", {{"--ie", "1 58 off-rdg"}}, Changed([](SightInputs& s) { s.IeDegText = "1"; s.IeMinText = "58"; s.IeMode = kIeOffTheArcReading; })},
   SpellingCase{"dms", {{"--dms", ""}, {"--hs", "35 47 58"}, {"--ie", "0 1 30 on"}},
                Changed([](SightInputs& s) { s.DmsFormat = true; s.HsDegText = "35"; s.HsMinText = "47"; s.HsSecText = "58"; s.IeDegText = "0"; s.IeMinText = "1"; s.IeSecText = "30"; })},
-  SpellingCase{"equals_form", {{"--gmt=12:30:00", ""}, {"--gmt", "-"}}, ReferenceBoxes()}
+  SpellingCase{"equals_form", {{"--gmt=12:30:00", ""}, {"--gmt", "-"}}, ReferenceSight()}
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

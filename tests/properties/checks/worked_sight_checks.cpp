@@ -62,6 +62,15 @@ class LineReader {
     shift_ += static_cast<int>(cursor_ - start) - nominal;
   }
 
+  // A clock reading, HH:MM:SS, its hours at `column`.
+  void Clock(int column) {
+    Figure(column, 2, 0);
+    Text(column + 2, ":");
+    Figure(column + 3, 2, 0);
+    Text(column + 5, ":");
+    Figure(column + 6, 2, 0);
+  }
+
   // A tabular log: its point in column 35 and its last digit in column 40.
   void Log() {
     std::size_t start = cursor_;
@@ -393,11 +402,7 @@ std::string CheckColumns(const std::vector<std::string>& lines, const SightInput
   ht.Text(0, " ->");
   ht.Tab(47);
   ht.Text(47, "Time = ");
-  ht.Figure(54, 2, 0);
-  ht.Text(56, ":");
-  ht.Figure(57, 2, 0);
-  ht.Text(59, ":");
-  ht.Figure(60, 2, 0);
+  ht.Clock(54);
   ht.Text(62, in.Morning ? " A.M." : " P.M.");
   if (on) {
     ht.Text(67, "(from table value ");
@@ -417,25 +422,13 @@ std::string CheckColumns(const std::vector<std::string>& lines, const SightInput
 
   r[10].Tab(48);
   r[10].Text(48, "LMT = ");
-  r[10].Figure(54, 2, 0);
-  r[10].Text(56, ":");
-  r[10].Figure(57, 2, 0);
-  r[10].Text(59, ":");
-  r[10].Figure(60, 2, 0);
+  r[10].Clock(54);
   r[10].Text(62, in.Morning ? " A.M. = " : " P.M. = ");
-  r[10].Figure(70, 2, 0);
-  r[10].Text(72, ":");
-  r[10].Figure(73, 2, 0);
-  r[10].Text(75, ":");
-  r[10].Figure(76, 2, 0);
+  r[10].Clock(70);
   r[10].End();
 
   r[11].Text(1, "Longitude as time = GMT - LMT = ");
-  r[11].Figure(33, 2, 0);
-  r[11].Text(35, ":");
-  r[11].Figure(36, 2, 0);
-  r[11].Text(38, ":");
-  r[11].Figure(39, 2, 0);
+  r[11].Clock(33);
   r[11].Text(41, " = ");
   r[11].Plain(44);
   r[11].Text(0, "hours");
