@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "output/noon_sight.h"
+
+#include <string>
+
+#include "output/number_format.h"
+#include "output/worked_sight.h"
+
+namespace {
+
+// Where the zenith distance, the declination and the latitude stand.
+constexpr int kFigureColumn = 38;
+
+// Degrees under "00", the degree sign, tenths of minutes under "00.0".
+std::string Angle(long long tenths) {
+  return FormatPattern(static_cast<double>(tenths / 600), "00") + "°" +
+         FormatPattern(static_cast<double>(tenths % 600) / 10, "00.0") + "'";
+}
+
+void FigureLine(PrintSurface& surface, std::string_view label, long long tenths, bool north) {
+  std::string angle = Angle(tenths);
+  surface.PrintStatement({TextItem{label}, TabItem{kFigureColumn}, TextItem{angle}, TextItem{north ? " N" : " S"}},
+                         EndLine);
+}
+
+}  // namespace
+
+void DisplayNoonSight(const NoonWork& w, PrintSurface& surface) {
+  surface.Clear();
+  surface.SetTop(kWorkedSightTopTwips);
+  surface.SetFontName(kWorkedSightFont);
+  surface.PrintStatement({TabItem{12}, TextItem{"LATITUDE BY MERIDIAN ALTITUDE OF THE LOWER LIMB OF THE SUN"}}, EndLine);
+  std::string ho = Angle(w.ho_tenths);
+  surface.PrintStatement({TextItem{"Ho (hs + IC + 12') = "}, TextItem{ho}}, EndLine);
+  FigureLine(surface, "Zenith distance (90° - Ho) = ", w.zenith_tenths, w.zenith_north);
+  FigureLine(surface, "Declination = ", w.dec_tenths, w.dec_north);
+  FigureLine(surface, w.same_names ? "Latitude, same names add = " : "Latitude, contrary names subtract = ",
+             w.lat_tenths, w.lat_north);
+}

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+#include "position/fix.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr double kRadian = std::numbers::pi / 180;
+
+const char* Ordinal(int which) { return which == 1 ? "first" : "second"; }
+
+// One working of one sight at a latitude; empty when the Sun cannot stand
+// at the sight's altitude there.
+std::optional<WorkedLine> WorkAt(const FixSight& sight, double lat) {
+  WorkedLine out;
+  if (sight.kind == FixSight::Kind::Noon) {
+    out.worked_lat = sight.lat;
+    out.line.through = {sight.lat, 0};
+    out.line.azimuth = sight.sun_bore_north ? 0 : 180;
+    out.line.lon_per_lat = LonPerLat(out.line.azimuth, sight.lat);
+    return out;
+  }
+  std::optional<TimeSightWorking> w = WorkTimeSight(sight.time, lat);
+  if (!w) return std::nullopt;
+  out.line = w->line;
+  out.azimuth = w->azimuth;
+  out.hour_angle = w->hour_angle;
+  out.worked_lat = lat;
+  return out;
+}
+
+// A working at `lat`; where the Sun cannot stand at the sight's altitude
+// there (a crossing from lines worked far from the truth can fall beyond a
+// circle's highest or lowest latitude, when the Sun bore near the
+// meridian), half the way from the last latitude it was worked at, and so
+// on: the circle reaches every latitude between.
+std::optional<WorkedLine> WorkTowards(const FixSight& sight, std::optional<double> last, double lat) {
+  std::optional<WorkedLine> w = WorkAt(sight, lat);
+  for (int halving = 0; !w && last && halving < 30; ++halving) {
+    lat = *last + (lat - *last) / 2;
+    w = WorkAt(sight, lat);
+  }
+  return w;
+}
+
+// The direction in which a line runs, as (east, north) miles per mile.
+struct Plane {
+  double east, north;
+};
+Plane Along(double azimuth) { return {std::cos(azimuth * kRadian), -std::sin(azimuth * kRadian)}; }
+double CrossProduct(Plane a, Plane b) { return a.east * b.north - a.north * b.east; }
+
+// Where two lines cross, on the plane of their middle latitude about the
+// second line's place: exact where the lines pass through the crossing,
+// which the workings approach. A line's noon parallel has no longitude of
+// its own and is taken through the other line's.
+Position Crossing(LineOfPosition a, LineOfPosition b, bool a_is_parallel, bool b_is_parallel) {
+  if (a_is_parallel) a.through.lon_east = b.through.lon_east;
+  if (b_is_parallel) b.through.lon_east = a.through.lon_east;
+  double cos_mid = std::cos((a.through.lat + b.through.lat) / 2 * kRadian);
+  Plane from_b_to_a{WrappedLongitude(a.through.lon_east - b.through.lon_east) * 60 * cos_mid,
+                    (a.through.lat - b.through.lat) * 60};
+  Plane ua = Along(a.azimuth);
+  Plane ub = Along(b.azimuth);
+  // a + s ua = b + r ub, so s (ua x ub) = (b - a) x ub.
+  Plane a_to_b{-from_b_to_a.east, -from_b_to_a.north};
+  double s = CrossProduct(a_to_b, ub) / CrossProduct(ua, ub);
+  double east = from_b_to_a.east + s * ua.east;
+  double north = from_b_to_a.north + s * ua.north;
+  return {b.through.lat + north / 60, WrappedLongitude(b.through.lon_east + east / 60 / cos_mid)};
+}
+
+double CutAngle(double za, double zb) {
+  double a = std::fmod(std::fabs(za - zb), 180.0);
+  return a > 90 ? 180 - a : a;
+}
+
+Fix Refused(std::string why) {
+  Fix fix;
+  fix.refusal = std::move(why);
+  return fix;
+}
+
+std::string CannotWork(int which, double lat) {
+  return std::string("the ") + Ordinal(which) + " sight cannot be worked at latitude " + LatitudeText(lat) +
+         ": the Sun does not reach its altitude there";
+}
+
+}  // namespace
+
+FixSight TimeSightForFix(const TimeSightFigures& figures, double dr_lat) {
+  FixSight sight;
+  sight.time = figures;
+  sight.lat = dr_lat;
+  return sight;
+}
+
+FixSight NoonForFix(const NoonWork& noon) {
+  FixSight sight;
+  sight.kind = FixSight::Kind::Noon;
+  sight.lat = noon.lat;
+  sight.sun_bore_north = noon.sun_bore_north;
+  return sight;
+}
+
+Fix CrossSights(const FixSight& first, const Run& run, const FixSight& second) {
+  if (std::string why = RunRefusal(run); !why.empty()) return Refused(why);
+  const bool first_noon = first.kind == FixSight::Kind::Noon;
+  const bool second_noon = second.kind == FixSight::Kind::Noon;
+  if (first_noon && second_noon) return Refused("two noon latitudes do not cross: both lines run east and west");
+  Fix fix;
+  const double run_lat = RunChangeOfLatitude(run);
+  double lat1 = first.lat;
+  double lat2 = second.lat;
+  std::optional<double> last1, last2;  // where each was worked last
+  std::optional<Position> previous;
+  double last_move = 0;
+  for (int working = 1; working <= kMostWorkings; ++working) {
+    std::optional<WorkedLine> a = WorkTowards(first, last1, lat1);
+    if (!a) return Refused(CannotWork(1, lat1));
+    std::optional<WorkedLine> b = WorkTowards(second, last2, lat2);
+    if (!b) return Refused(CannotWork(2, lat2));
+    last1 = a->worked_lat;
+    last2 = b->worked_lat;
+    std::optional<Position> carried = AlongRhumbLine(a->line.through, run);
+    if (!carried) return Refused("the run from the first sight would cross the pole");
+    LineOfPosition advanced{*carried, a->line.azimuth, LonPerLat(a->line.azimuth, carried->lat)};
+
+    if (working == 1) {
+      double apart = std::fabs(std::sin((advanced.azimuth - b->line.azimuth) * kRadian));
+      if (apart < std::sin(kParallelWithin * kRadian)) {
+        return Refused("the two lines do not cross: the Sun bore " + BearingText(a->line.azimuth) + " and " +
+                              BearingText(b->line.azimuth) + ", so the lines run within " +
+                              Fixed(kParallelWithin, 0) + "° of parallel");
+      }
+    }
+    Position x = Crossing(advanced, b->line, first_noon, second_noon);
+    if (first_noon) advanced.through.lon_east = x.lon_east;
+    if (second_noon) b->line.through.lon_east = x.lon_east;
+    if (first_noon) a->line.through.lon_east = x.lon_east;  // the parallel before the run, drawn alike
+    if (working == 1) {
+      fix.first_at_dr = *a;
+      fix.second_at_dr = *b;
+    }
+    fix.first = *a;
+    fix.second = *b;
+    fix.first_advanced = advanced;
+    fix.position = x;
+    fix.workings = working;
+    if (previous) last_move = NearbyMiles(x, *previous);
+    previous = x;
+    // Both lines were worked through places within 0.05' of where they
+    // cross: working them again there would not move the fix.
+    if (NearbyMiles(x, advanced.through) < kSettledMiles && NearbyMiles(x, b->line.through) < kSettledMiles) {
+      fix.settled = true;
+      break;
+    }
+    lat2 = x.lat;
+    lat1 = x.lat - run_lat;
+  }
+
+  fix.cut = CutAngle(fix.first_advanced.azimuth, fix.second.line.azimuth);
+  if (fix.cut < kPoorCut) {
+    fix.warnings.push_back("the lines cross at " + Fixed(fix.cut, 1) +
+                           "°, less than 30°: a small error in either moves the fix far along the other");
+  }
+  const WorkedLine* lines[] = {&fix.first, &fix.second};
+  const bool noon[] = {first_noon, second_noon};
+  for (int i = 0; i < 2; ++i) {
+    if (noon[i] || !NearMeridian(lines[i]->line.azimuth)) continue;
+    fix.warnings.push_back(std::string("at the ") + Ordinal(i + 1) + " sight " +
+                           NearMeridianWarning(lines[i]->azimuth, lines[i]->line.lon_per_lat));
+  }
+  if (!fix.settled) {
+    fix.warnings.push_back("the fix did not settle in " + std::to_string(kMostWorkings) + " workings: the last moved it " +
+                           Fixed(last_move, 2) + "'");
+  }
+  return fix;
+}
+
+SightInputs WorkedAgainAt(const SightInputs& in, double lat) {
+  SightInputs out = in;
+  auto tenths = static_cast<long long>(std::floor(std::fabs(lat) * 600 + 0.5));
+  out.LatDegText = std::to_string(tenths / 600);
+  long long minute_tenths = tenths % 600;
+  out.LatMinText = std::to_string(minute_tenths / 10) + "." + std::to_string(minute_tenths % 10);
+  out.LatSouth = lat < 0;
+  return out;
+}

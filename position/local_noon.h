@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+
+#include "almanac/sun_almanac.h"
+
+// The Greenwich date and time of local apparent noon on a civil date at a
+// longitude: 12h less the equation of time (apparent minus mean) less the
+// longitude east in time, carried into the day before or after when it
+// falls outside 0-24h at Greenwich. The equation of time is the almanac's
+// at that instant (found twice; it changes by under a second an hour).
+struct GreenwichInstant {
+  CivilDate date;
+  double ut_hours = 0;
+};
+// Empty when the almanac does not cover the date.
+std::optional<GreenwichInstant> LocalNoonAtGreenwich(const CivilDate& date, double lon_east);
+
+// The civil date `days` after `date` (before, when negative), on the
+// Gregorian calendar.
+CivilDate DaysAfter(const CivilDate& date, int days);
