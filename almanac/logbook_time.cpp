@@ -49,7 +49,8 @@ ReckonedTime Place(const LogbookTime& logged, double hours, Instant& at) {
     }
     case DayReckoning::Sea: {
       if (!logged.dr_lon_east) {
-        return {std::nullopt, "A sea date needs the DR longitude: the ship's noon decides the day."};
+        return {std::nullopt, "A sea date needs the DR longitude: the ship's noon decides the day.",
+                TimeFault::NeedsDrLongitude};
       }
       double ship = hours + *logged.dr_lon_east / 15;
       double ship_day_offset = std::floor(ship / 24);  // the ship's civil day less Greenwich's
@@ -59,7 +60,8 @@ ReckonedTime Place(const LogbookTime& logged, double hours, Instant& at) {
       if (plainly_other_half) {
         return {std::nullopt, "The DR longitude puts the sight at " + ClockText(ship_time) + " ship's time, in the " +
                                   (ship_time < 12 ? "morning" : "afternoon") + ", but it is named " +
-                                  (logged.afternoon ? "an afternoon" : "a morning") + " sight."};
+                                  (logged.afternoon ? "an afternoon" : "a morning") + " sight.",
+                TimeFault::OtherHalf};
       }
       CivilDate ship_date = logged.afternoon ? AddDays(logged.date, -1) : logged.date;
       at = {AddDays(ship_date, -static_cast<int>(ship_day_offset)), hours};
@@ -103,14 +105,14 @@ CivilDate AddDays(const CivilDate& date, int days) {
 }
 
 ReckonedTime ReckonGreenwichTime(const LogbookTime& logged) {
-  if (std::string error = CalendarError(logged.date); !error.empty()) return {std::nullopt, error};
+  if (std::string error = CalendarError(logged.date); !error.empty()) return {std::nullopt, error, TimeFault::Date};
   if (logged.chronometer) {
     if (std::string error = CalendarError(logged.chronometer->date); !error.empty()) {
-      return {std::nullopt, "The chronometer's error date: " + error};
+      return {std::nullopt, "The chronometer's error date: " + error, TimeFault::ErrorDate};
     }
   }
   if (!(logged.hours >= 0 && logged.hours < 24)) {
-    return {std::nullopt, "The time of day must be at least 0 h and under 24 h."};
+    return {std::nullopt, "The time of day must be at least 0 h and under 24 h.", TimeFault::Time};
   }
 
   Instant at;
@@ -124,7 +126,8 @@ ReckonedTime ReckonGreenwichTime(const LogbookTime& logged) {
     if (!logged.dr_lon_east) {
       return {std::nullopt,
               "A chronometer reading under 12 h may be a 12-hour dial's: the DR longitude is needed to tell the half "
-              "of the day."};
+              "of the day.",
+              TimeFault::NeedsDrLongitude};
     }
     // Of the two readings 12 hours apart, the one whose ship's time lies in
     // the half of the day the sight names.
@@ -139,16 +142,17 @@ ReckonedTime ReckonGreenwichTime(const LogbookTime& logged) {
           ship_time >= 24 - kDoubtfulHours) {
         return {std::nullopt, "The 12-hour chronometer reading puts the sight at " + ClockText(ship_time) +
                                   " ship's time, within an hour of " + (ship_time < 6 || ship_time > 18 ? "midnight" : "noon") +
-                                  ": the DR longitude cannot tell its half of the day."};
+                                  ": the DR longitude cannot tell its half of the day.",
+                TimeFault::TwelveHourDial};
       }
       break;
     }
-    if (!found) return {std::nullopt, "Neither half of the day fits the 12-hour chronometer reading."};
+    if (!found) return {std::nullopt, "Neither half of the day fits the 12-hour chronometer reading.", TimeFault::TwelveHourDial};
   }
 
   // The GMT to the nearest second, as the navigator wrote it; a second that
   // reaches midnight carries into the next day.
   long seconds = std::lround(std::floor(at.gmt_hours * 3600 + 0.5));
-  if (seconds >= 86400) return {GreenwichInstant{AddDays(at.date, 1), static_cast<int>(seconds - 86400)}, {}};
-  return {GreenwichInstant{at.date, static_cast<int>(seconds)}, {}};
+  if (seconds >= 86400) return {GreenwichInstant{AddDays(at.date, 1), static_cast<int>(seconds - 86400)}, {}, {}};
+  return {GreenwichInstant{at.date, static_cast<int>(seconds)}, {}, {}};
 }

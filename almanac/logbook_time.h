@@ -48,9 +48,13 @@ struct GreenwichInstant {
   int gmt_seconds = 0;  // 0 to 86399: the GMT to the nearest second
 };
 
+// Which part of the log keeps the time from being told.
+enum class TimeFault { None, Date, Time, ErrorDate, NeedsDrLongitude, OtherHalf, TwelveHourDial };
+
 struct ReckonedTime {
   std::optional<GreenwichInstant> instant;
   std::string error;  // when it cannot be told, the reason in words
+  TimeFault fault = TimeFault::None;
 };
 
 // The Greenwich civil date and GMT of the sight. The ship's time is the GMT

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/entries/command_line.h"
+#include "cli/entries/logbook_time_entries.h"
 #include "cli/logbook/logbook.h"
 #include "cli/logbook/progress_line.h"
 #include "cli/entries/sight_builder.h"
@@ -45,6 +46,12 @@ int Finished(const CliStreams& io, int status) {
 }
 
 int RunLogbookFile(const CommandLine& cl, const CliStreams& io, const AlmanacSource& almanac) {
+  // An option stands for every row: one that cannot be read is a usage error.
+  for (const EntrySpec& e : EntrySpecs()) {
+    if (!cl.entries.Given(e.entry)) continue;
+    std::string error = LogbookTimeEntryError(e.entry, cl.entries[e.entry].text);
+    if (!error.empty()) return UsageError(io, std::string(e.option) + ": " + error);
+  }
   std::FILE* in = io.in;
   if (cl.csv_path != "-") {
     in = std::fopen(cl.csv_path.c_str(), "rb");
@@ -69,6 +76,7 @@ int RunOneSight(const CommandLine& cl, const CliStreams& io, const AlmanacSource
   // window: nothing is worked.
   if (!sight.refusal.empty()) return UsageError(io, sight.refusal);
   ResultWriter writer(io.out, cl.output);
+  writer.AddColumns(ExtraColumnsFor([&](Entry e) { return cl.entries.Given(e); }));
   SightWorker worker;
   SightResult result;
   result.row = 1;
@@ -79,6 +87,7 @@ int RunOneSight(const CommandLine& cl, const CliStreams& io, const AlmanacSource
     if (cl.output != OutputForm::Worked) writer.Write(result);
     return Finished(io, kSomeRefused);
   }
+  if (!result.warning.empty()) std::fprintf(io.err, "timesight-cli: warning: %s\n", result.warning.c_str());
   writer.Write(result);
   return Finished(io, kAllWorked);
 }

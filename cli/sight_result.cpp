@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "cli/log_comparison.h"
 #include "core/reduction.h"
 #include "output/number_format.h"
 #include "output/worked_sight.h"
@@ -87,6 +88,10 @@ void SightWorker::Work(const BuiltSight& sight, bool lines, SightResult& result)
   result.lon_time.clear();
   result.lon.clear();
   result.lines.clear();
+  result.civil_date = sight.civil_date;
+  result.gmt_used = sight.gmt_used;
+  result.lon_minus_logged.clear();
+  result.warning.clear();
   result.fault = sight.refusal;
   if (!sight.refusal.empty()) return;
 
@@ -109,6 +114,7 @@ void SightWorker::Work(const BuiltSight& sight, bool lines, SightResult& result)
   result.lon += "°";
   AppendTenths(result.lon, w.LonMin);
   result.lon += w.Lon >= 0 ? "'W" : "'E";
+  CompareWithLog(sight, w, result);
   if (lines) {
     DisplayMarovel(w, in, surface_);
     result.lines = surface_.Lines();

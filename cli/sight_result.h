@@ -18,6 +18,10 @@ struct SightResult {
   std::string lon_time;       // "04:29:59", longitude in time
   std::string lon;            // "067°29.7'W", longitude in arc
   std::string fault;          // empty when the sight was worked
+  std::string civil_date;     // "1864-03-07", the Greenwich date worked at
+  std::string gmt_used;       // "14:05:00", the GMT worked at
+  std::string lon_minus_logged;  // "+12.3", minutes of arc east of the logged longitude
+  std::string warning;        // a worked longitude far from the logged or DR one
   std::vector<std::string> lines;  // the thirteen lines, when asked for
 };
 

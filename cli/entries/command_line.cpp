@@ -29,6 +29,13 @@ constexpr OptionSpec kOptions[] = {
   {"--table",     Role::Flag,  Entry::Table, "yes",       {}, "Round to table values: every angle in whole minutes, as a table look-up"},
   {"--dms",       Role::Flag,  Entry::Dms,   "yes",       {}, "hs and the index error in degrees, minutes and seconds"},
   {"--date",      Role::Entry, Entry::Date},
+  {"--day",       Role::Entry, Entry::Day},
+  {"--chronometer", Role::Entry, Entry::Chronometer},
+  {"--chronometer-error", Role::Entry, Entry::ChronometerError},
+  {"--rate",      Role::Entry, Entry::Rate},
+  {"--error-date", Role::Entry, Entry::ErrorDate},
+  {"--dr-lon",    Role::Entry, Entry::DrLon},
+  {"--logged-lon", Role::Entry, Entry::LoggedLon},
   {"--csv",       Role::Csv,     {}, {}, "FILE|-",  "work every row of a logbook (- reads standard input); the options above fill "
                                                     "in what a row leaves empty"},
   {"--output",    Role::Output,  {}, {}, "worked|csv|json", "what to write: the worked sights (the default), a CSV row or a "
@@ -189,7 +196,11 @@ std::string HelpText() {
       "\n"
       "Output csv: row,dec,eqt,apparent_time,lmt,lon_time,lon,fault (row numbers count\n"
       "the column names as row 1). Output json: one object per line with those fields\n"
-      "and \"lines\", the worked sight.\n"
+      "and \"lines\", the worked sight. With --day, --chronometer and the other entries\n"
+      "of an old log, also civil_date and gmt_used, the Greenwich date and time the\n"
+      "almanac was entered with; with --dr-lon or --logged-lon, also lon_minus_logged\n"
+      "(signed minutes, east positive) and warning: a worked longitude more than 60'\n"
+      "from the logged or DR one, a likely date or E/W slip in the log.\n"
       "\n"
       "Exit status: 0 every sight worked; 1 some sight or row refused (the reason,\n"
       "with its row, in the output and on standard error); 2 a usage error, and\n"

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "cli/entries/box_check.h"
+#include "cli/entries/logbook_time_entries.h"
 #include "cli/logbook/quoted_text.h"
 #include "core/text_value.h"
 
@@ -138,8 +140,10 @@ class Builder {
     Refuse(entry, "the name " + Quoted(word) + " is neither N nor S");
   }
 
-  void Time() {
-    std::string_view text = Trimmed(entries_[Entry::Gmt].text);
+  // A time HH:MM:SS or hhmmss through the window's time box, into `into`
+  // as the box holds it (hhmmss).
+  void Time(Entry entry, std::string& into) {
+    std::string_view text = Trimmed(entries_[entry].text);
     std::string_view hhmmss = text;
     char joined[6];
     if (text.find(':') != std::string_view::npos) {
@@ -156,14 +160,87 @@ class Builder {
         size += piece.copy(joined + size, piece.size());
         start = end + 1;
       }
-      if (pieces != 3 || start <= text.size()) return Refuse(Entry::Gmt, Quoted(text) + " is not written HH:MM:SS");
+      if (pieces != 3 || start <= text.size()) return Refuse(entry, Quoted(text) + " is not written HH:MM:SS");
       hhmmss = std::string_view(joined, size);
     }
     bool digits = std::all_of(hhmmss.begin(), hhmmss.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits && hhmmss.size() != 6) return Refuse(Entry::Gmt, Quoted(text) + " is not written HH:MM:SS or hhmmss");
+    if (digits && hhmmss.size() != 6) return Refuse(entry, Quoted(text) + " is not written HH:MM:SS or hhmmss");
     // The window's time box holds a complete time or nothing; a short one
     // cannot leave the box.
-    Box(Entry::Gmt, boxes_.time, "", hhmmss, sight_.inputs.TimeText, 0, text);
+    Box(entry, boxes_.time, "", hhmmss, into, 0, text);
+  }
+
+  // One of the entries of an old log, read if given.
+  template <typename T>
+  std::optional<T> Logged(Entry entry, Read<T> (*read)(std::string_view)) {
+    if (Refused() || !entries_.Given(entry)) return std::nullopt;
+    Read<T> got = read(entries_[entry].text);
+    if (!got.value) Refuse(entry, got.error);
+    return got.value;
+  }
+
+  // The GMT and the civil date at Greenwich from the time as the log kept
+  // it: the day's reckoning, the chronometer's reading, error and rate.
+  void LogbookTime() {
+    std::optional<DayReckoning> day = Logged(Entry::Day, ReadDay);
+    std::optional<double> fast = Logged(Entry::ChronometerError, ReadChronometerError);
+    std::optional<double> rate = Logged(Entry::Rate, ReadRate);
+    std::optional<ErrorDate> rated = Logged(Entry::ErrorDate, ReadErrorDate);
+    sight_.dr_lon_east = Logged(Entry::DrLon, ReadLongitude);
+    sight_.logged_lon_east = Logged(Entry::LoggedLon, ReadLongitude);
+    if (Refused()) return;
+    bool chronometer = entries_.Given(Entry::Chronometer);
+    for (Entry e : {Entry::ChronometerError, Entry::Rate, Entry::ErrorDate}) {
+      if (!chronometer && entries_.Given(e)) return Refuse(e, "there is no chronometer reading for it to correct");
+    }
+    if (chronometer && entries_.Given(Entry::Gmt)) return Refuse(Entry::Chronometer, "give gmt or chronometer, not both");
+    if (rate && *rate != 0 && !rated) return Refuse(Entry::Rate, "missing: the error date, from which the rate runs");
+    bool reckoned = day.value_or(DayReckoning::Civil) != DayReckoning::Civil;
+    std::string_view date_text = Trimmed(entries_[Entry::Date].text);
+    if ((reckoned || rated) && date_text.empty()) {
+      return Refuse(Entry::Date, reckoned ? "missing: the log's date, for its day's reckoning"
+                                          : "missing: the sight's date, for the chronometer's rate");
+    }
+    if (!reckoned && !chronometer) {
+      if (!Refused()) Time(Entry::Gmt, sight_.inputs.TimeText);
+      sight_.civil_date = date_text;
+      return;
+    }
+    if (!chronometer && !entries_.Given(Entry::Gmt)) return Refuse(Entry::Gmt, "missing: the Greenwich time of the sight");
+
+    ::LogbookTime logged;
+    logged.reckoning = day.value_or(DayReckoning::Civil);
+    std::string face;
+    Time(chronometer ? Entry::Chronometer : Entry::Gmt, face);
+    if (Refused()) return;
+    logged.hours = TimeTextHours(face);
+    // With a constant error and no date, any day will do: only the clock is wanted.
+    std::optional<CivilDate> date = date_text.empty() ? CivilDate{2000, 1, 1} : ParseIsoDate(date_text);
+    if (!date) return Refuse(Entry::Date, Quoted(date_text) + " is not a date written YYYY-MM-DD");
+    logged.date = *date;
+    if (chronometer) {
+      ErrorDate at = rated.value_or(ErrorDate{logged.date, 12});
+      logged.chronometer = ChronometerRating{fast.value_or(0), rate.value_or(0), at.date, at.gmt_hours};
+    }
+    logged.dr_lon_east = sight_.dr_lon_east;
+    logged.afternoon = sight_.inputs.Afternoon;
+    ReckonedTime reckoned_time = ReckonGreenwichTime(logged);
+    if (!reckoned_time.instant) {
+      Entry at = chronometer ? Entry::Chronometer : Entry::Day;
+      switch (reckoned_time.fault) {
+        case TimeFault::Date: at = Entry::Date; break;
+        case TimeFault::ErrorDate: at = Entry::ErrorDate; break;
+        case TimeFault::NeedsDrLongitude:
+        case TimeFault::OtherHalf: at = Entry::DrLon; break;
+        default: break;
+      }
+      return Refuse(at, reckoned_time.error);
+    }
+    int s = reckoned_time.instant->gmt_seconds;
+    char hhmmss[16];
+    std::snprintf(hhmmss, sizeof hhmmss, "%02d%02d%02d", s / 3600 % 24, s / 60 % 60, s % 60);
+    Box(chronometer ? Entry::Chronometer : Entry::Gmt, boxes_.time, "the GMT worked", hhmmss, sight_.inputs.TimeText);
+    if (!date_text.empty()) sight_.civil_date = IsoDateText(reckoned_time.instant->date);
   }
 
   void Declination() {
@@ -237,8 +314,7 @@ class Builder {
   // The almanac's figures pass the same boxes as typed ones.
   void FromAlmanac(const AlmanacSource& almanac, bool dec, bool eqt) {
     if (Refused()) return;
-    std::string_view date = Trimmed(entries_[Entry::Date].text);
-    AlmanacAnswer answer = almanac.look_up(date, TimeTextHours(sight_.inputs.TimeText));
+    AlmanacAnswer answer = almanac.look_up(sight_.civil_date, TimeTextHours(sight_.inputs.TimeText));
     if (!answer.texts) return Refuse(Entry::Date, answer.error);
     const AlmanacTexts& t = *answer.texts;
     if (dec) {
@@ -281,8 +357,8 @@ BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac)
       in.Afternoon = afternoon;
     }
   }
-  b.Require(Entry::Gmt, "missing: the Greenwich time of the sight");
-  if (!b.Refused()) b.Time();
+  if (!entries.Given(Entry::Chronometer)) b.Require(Entry::Gmt, "missing: the Greenwich time of the sight");
+  b.LogbookTime();
   b.Require(Entry::Lat, "missing: the dead-reckoning latitude");
   if (!b.Refused()) b.Latitude();
   b.Require(Entry::Hs, "missing: the sextant altitude");
@@ -304,6 +380,8 @@ BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac)
   if (has_date && (!dec_given || !eqt_given)) b.FromAlmanac(almanac, !dec_given, !eqt_given);
   if (b.Refused()) return sight;
 
+  const std::string& t = in.TimeText;
+  if (t.size() == 6) sight.gmt_used.append(t, 0, 2).append(":").append(t, 2, 2).append(":").append(t, 4, 2);
   sight.dec_used.append(in.DecDegText).append(" ").append(in.DecMinText).append(in.DecSouth ? " S" : " N");
   sight.eqt_used.append(in.EqtMinText).append(" ").append(in.EqtSecText).append(in.SunAhead ? " ahead" : " behind");
   return sight;

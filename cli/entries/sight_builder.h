@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "cli/entries/almanac_source.h"
@@ -16,6 +17,14 @@ struct BuiltSight {
   // "5 0 ahead"); empty until known.
   std::string dec_used;
   std::string eqt_used;
+  // The civil date ("1864-03-07", empty without a date) and the GMT
+  // ("14:05:00") at Greenwich that the sight is worked at, after the day's
+  // reckoning and the chronometer's error and rate.
+  std::string civil_date;
+  std::string gmt_used;
+  // The DR longitude and the longitude the log gives, degrees east positive.
+  std::optional<double> dr_lon_east;
+  std::optional<double> logged_lon_east;
   // Empty when the sight can be reduced; else the reason, naming the option
   // or column: --dec: degrees 24 is out of range (Declination, degrees: 0 to 23)
   std::string refusal;
@@ -25,5 +34,7 @@ struct BuiltSight {
 // text with that box's rules. The GMT, the latitude, hs and the choice of
 // morning or afternoon must be given; the declination and the equation of
 // time too, unless a date lets the almanac give them; an index error not
-// given is none.
+// given is none. A chronometer's reading may stand for the GMT, corrected by
+// its error and rate; a sea or astronomical date is worked back to the civil
+// date at Greenwich.
 BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac);

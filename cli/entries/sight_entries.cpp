@@ -14,11 +14,27 @@ constexpr EntrySpec kEntries[] = {
   {Entry::Ie,    "ie",    "--ie",    "\"D MM.m KIND\"",    "index error, degrees 0 to 9, KIND on, off-val or off-rdg (on the arc, off the arc "
                                                 "(val.), off the arc (rdg.)); with --dms \"D MM SS KIND\"; none given: no error"},
   {Entry::Eqt,   "eqt",   "--eqt",   "\"M S ahead|behind\"", "equation of time, minutes 0 to 16 and seconds 0 to 59, apparent Sun ahead or behind"},
-  {Entry::Date,  "date",  "--date",  "YYYY-MM-DD",         "civil date at Greenwich; the almanac gives the declination and the equation of "
-                                                "time when they are not given"},
+  {Entry::Date,  "date",  "--date",  "YYYY-MM-DD",         "civil date at Greenwich (or the log's date in the reckoning of --day); the "
+                                                "almanac gives the declination and the equation of time when they are not given"},
   {Entry::Sight, "sight", "--morning or --afternoon", "morning|afternoon",  "whether the sight was taken in the morning or the afternoon"},
   {Entry::Table, "table", "--table", "yes|no",             "Round to table values: every angle in whole minutes, as a table look-up"},
   {Entry::Dms,   "dms",   "--dms",   "yes|no",             "hs and the index error in degrees, minutes and seconds"},
+  {Entry::Day,   "day",   "--day",   "civil|sea|astronomical", "how the log counts its days: civil (the default); sea, noon to noon "
+                                                "ending at the ship's noon of the civil date (needs --dr-lon); astronomical, "
+                                                "the hours counted 0 to 24 from Greenwich mean noon of the date"},
+  {Entry::Chronometer, "chronometer", "--chronometer", "HH:MM:SS", "the chronometer's reading, in place of --gmt; under 12 h "
+                                                "a 12-hour dial's, its half of the day told by --dr-lon and the sight"},
+  {Entry::ChronometerError, "chronometer_error", "--chronometer-error", "\"M S fast|slow\"", "the chronometer's error on "
+                                                "the error date, minutes 0 to 59, seconds 0 to 59.9"},
+  {Entry::Rate,  "rate",  "--rate",  "\"S.s gaining|losing\"", "the chronometer's daily rate, 0 to 60.0 seconds a day, run "
+                                                "on from the error date to the sight"},
+  {Entry::ErrorDate, "error_date", "--error-date", "\"YYYY-MM-DD[ HH:MM]\"", "when the error held, Greenwich mean noon "
+                                                "unless a GMT is given"},
+  {Entry::DrLon, "dr_lon", "--dr-lon", "\"DDD MM.m E|W\"", "dead-reckoning longitude, degrees 0 to 180, minutes 0 to 59.9: "
+                                                "the ship's time for a sea date or a 12-hour dial; a worked longitude more "
+                                                "than 60' from it is warned of"},
+  {Entry::LoggedLon, "logged_lon", "--logged-lon", "\"DDD MM.m E|W\"", "the longitude the log gives, for the column "
+                                                "lon_minus_logged; more than 60' from the worked one is warned of"},
 };
 // clang-format on
 

@@ -10,8 +10,12 @@
 // The entries of one sight as the command line and the logbook take them.
 // Each has one name, the same for its option (--gmt) and its CSV column
 // (gmt).
-enum class Entry { Gmt, Dec, Lat, Hs, Ie, Eqt, Date, Sight, Table, Dms };
-inline constexpr std::size_t kEntryCount = 10;
+enum class Entry {
+  Gmt, Dec, Lat, Hs, Ie, Eqt, Date, Sight, Table, Dms,
+  // the time as an old logbook kept it
+  Day, Chronometer, ChronometerError, Rate, ErrorDate, DrLon, LoggedLon,
+};
+inline constexpr std::size_t kEntryCount = 17;
 
 struct EntrySpec {
   Entry entry;

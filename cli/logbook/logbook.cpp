@@ -14,13 +14,15 @@ namespace {
 // Which entry each column of the first row gives.
 struct Columns {
   std::vector<const EntrySpec*> entries;  // nullptr: a column not ours
+  std::vector<bool> named;                // by entry
   std::string error;
 };
 
 Columns ReadColumns(const std::vector<std::string_view>& names, const SightEntries& defaults, std::FILE* err,
                     std::string_view input) {
   Columns columns;
-  std::vector<bool> named(kEntryCount, false);
+  std::vector<bool>& named = columns.named;
+  named.assign(kEntryCount, false);
   for (std::string_view name : names) {
     const EntrySpec* entry_spec = FindEntry(name);
     if (entry_spec == nullptr) {
@@ -80,6 +82,8 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
     return LogbookEnd::CannotBeRead;
   }
 
+  out.AddColumns(ExtraColumnsFor(
+      [&](Entry e) { return columns.named[static_cast<std::size_t>(e)] || defaults.Given(e); }));
   out.WriteHeader();
   SightWorker worker;
   SightResult result;
@@ -112,6 +116,7 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
       refused = true;
       message("row " + std::to_string(result.row) + ": " + result.fault);
     }
+    if (!result.warning.empty()) message("row " + std::to_string(result.row) + ": warning: " + result.warning);
     out.Write(result);
     progress.Update(reader.RowNumber(), reader.BytesRead());
   }

@@ -6,12 +6,14 @@
 
 namespace {
 
-// The result fields, in the order of the CSV columns and the JSON keys.
+// The result fields, in the order of the CSV columns and the JSON keys; the
+// last ones only in the runs that ask for them.
 struct ResultField {
   std::string_view name;
   const std::string SightResult::* text;
+  bool ExtraColumns::* shown = nullptr;  // always, when null
 };
-constexpr std::array<ResultField, 7> kFields = {{
+constexpr std::array<ResultField, 11> kFields = {{
     {"dec", &SightResult::dec},
     {"eqt", &SightResult::eqt},
     {"apparent_time", &SightResult::apparent_time},
@@ -19,6 +21,10 @@ constexpr std::array<ResultField, 7> kFields = {{
     {"lon_time", &SightResult::lon_time},
     {"lon", &SightResult::lon},
     {"fault", &SightResult::fault},
+    {"civil_date", &SightResult::civil_date, &ExtraColumns::logbook_time},
+    {"gmt_used", &SightResult::gmt_used, &ExtraColumns::logbook_time},
+    {"lon_minus_logged", &SightResult::lon_minus_logged, &ExtraColumns::logged_lon},
+    {"warning", &SightResult::warning, &ExtraColumns::warning},
 }};
 
 // The bytes that make a CSV field quoted: separator, quote, line ends.
@@ -136,6 +142,7 @@ void ResultWriter::WriteWorked(const SightResult& result) {
   if (!result.fault.empty()) {
     line_ += "row " + std::to_string(result.row) + ": no worked sight: " + result.fault + "\n";
   }
+  if (!result.warning.empty()) line_ += "row " + std::to_string(result.row) + ": warning: " + result.warning + "\n";
   for (const std::string& line : result.lines) {
     line_ += line;
     line_ += '\n';
@@ -149,6 +156,7 @@ void ResultWriter::WriteHeader() {
   header_written_ = true;
   line_ = "row";
   for (const ResultField& field : kFields) {
+    if (!Shows(field.shown)) continue;
     line_ += ',';
     line_ += field.name;
   }
@@ -161,6 +169,7 @@ void ResultWriter::WriteCsv(const SightResult& result) {
   line_.clear();
   AppendNumber(line_, result.row);
   for (const ResultField& field : kFields) {
+    if (!Shows(field.shown)) continue;
     line_ += ',';
     AppendCsvField(line_, result.*field.text);
   }
@@ -172,6 +181,7 @@ void ResultWriter::WriteJson(const SightResult& result) {
   line_.clear();
   line_ += "{\"row\":" + std::to_string(result.row);
   for (const ResultField& field : kFields) {
+    if (!Shows(field.shown)) continue;
     line_ += ",\"";
     line_ += field.name;
     line_ += "\":";

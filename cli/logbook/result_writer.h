@@ -9,11 +9,35 @@
 
 enum class OutputForm { Worked, Csv, Json };
 
+// The columns a run adds for the entries of an old log: civil_date and
+// gmt_used for its time, lon_minus_logged for a logged longitude, warning
+// for a logged or DR one.
+struct ExtraColumns {
+  bool logbook_time = false;
+  bool logged_lon = false;
+  bool warning = false;
+};
+
+// The extra columns for a run whose entries `present(entry)` tells.
+template <typename Present>
+ExtraColumns ExtraColumnsFor(Present present) {
+  ExtraColumns extra;
+  for (Entry e : {Entry::Day, Entry::Chronometer, Entry::ChronometerError, Entry::Rate, Entry::ErrorDate, Entry::DrLon,
+                  Entry::LoggedLon}) {
+    extra.logbook_time |= present(e);
+  }
+  extra.logged_lon = present(Entry::LoggedLon);
+  extra.warning = present(Entry::LoggedLon) || present(Entry::DrLon);
+  return extra;
+}
+
+
 // Writes results in one of the three forms:
 //   worked  each worked sight's thirteen lines and a blank line; a refused
 //           row as "row N: no worked sight: reason" and a blank line
 //   csv     a header, then one row per result:
-//           row,dec,eqt,apparent_time,lmt,lon_time,lon,fault
+//           row,dec,eqt,apparent_time,lmt,lon_time,lon,fault and the
+//           ExtraColumns asked for
 //   json    one JSON object per result and line (JSON Lines), with the same
 //           fields and "lines", the thirteen lines
 class ResultWriter {
@@ -22,6 +46,8 @@ class ResultWriter {
 
   OutputForm Form() const { return form_; }
   bool WantsLines() const { return form_ != OutputForm::Csv; }
+  // Before the header.
+  void AddColumns(const ExtraColumns& extra) { extra_ = extra; }
   // The column names of the csv form, once, even for a logbook of no rows;
   // nothing in the other forms. Write() calls it when it has not been.
   void WriteHeader();
@@ -32,9 +58,11 @@ class ResultWriter {
   void WriteCsv(const SightResult& result);
   void WriteJson(const SightResult& result);
   void Put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), out_); }
+  bool Shows(bool ExtraColumns::* shown) const { return shown == nullptr || extra_.*shown; }
 
   std::FILE* out_;
   OutputForm form_;
+  ExtraColumns extra_;
   bool header_written_ = false;
   std::string line_;  // one output row, kept to save an allocation per row
 };

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+#include "cli/entries/logbook_time_entries.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "cli/logbook/quoted_text.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The words of a text split at blanks.
+struct Words {
+  std::string_view word[4];
+  int count = 0;  // 5 stands for more than four
+};
+
+Words Split(std::string_view text) {
+  Words words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i == text.size()) break;
+    std::size_t start = i;
+    while (i < text.size() && !IsBlank(text[i])) ++i;
+    if (words.count == 4) {
+      words.count = 5;
+      break;
+    }
+    words.word[words.count++] = text.substr(start, i - start);
+  }
+  return words;
+}
+
+bool SameWord(std::string_view word, std::string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char c = word[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
+// Digits with at most `decimals` figures after one ".": "59", "2.5".
+std::optional<double> Number(std::string_view word, int decimals) {
+  double value = 0, scale = 1;
+  bool point = false, digits = false;
+  int after = 0;
+  for (char c : word) {
+    if (c == '.' && !point && decimals > 0) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      if (point && ++after > decimals) return std::nullopt;
+      if (point) scale /= 10;
+      value = point ? value + (c - '0') * scale : value * 10 + (c - '0');
+      digits = true;
+      if (value > 1e6) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return digits ? std::optional<double>(value) : std::nullopt;
+}
+
+std::string Figure(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// A figure of an entry in its range, or why not.
+std::string InRange(std::string_view what, std::string_view word, int decimals, double low, double high,
+                    std::string_view range, double& value) {
+  std::optional<double> n = Number(word, decimals);
+  if (!n) return std::string(what) + " " + Quoted(word) + " is not a number (" + std::string(range) + ")";
+  if (*n < low || *n > high) return std::string(what) + " " + Figure(*n) + " is out of range (" + std::string(range) + ")";
+  value = *n;
+  return "";
+}
+
+// A figure and a word that names its sign, e.g. "2.5 losing".
+template <typename T>
+Read<T> Signed(std::string_view text, std::string_view spelling, std::string_view what, int decimals, double high,
+               std::string_view range, std::string_view plus, std::string_view minus) {
+  Words w = Split(text);
+  if (w.count != 2) return {std::nullopt, Quoted(Trimmed(text)) + " is not written " + std::string(spelling)};
+  double value = 0;
+  if (std::string why = InRange(what, w.word[0], decimals, 0, high, range, value); !why.empty()) return {std::nullopt, why};
+  if (SameWord(w.word[1], plus)) return {value, {}};
+  if (SameWord(w.word[1], minus)) return {-value, {}};
+  return {std::nullopt, Quoted(w.word[1]) + " is neither " + std::string(plus) + " nor " + std::string(minus)};
+}
+
+}  // namespace
+
+Read<DayReckoning> ReadDay(std::string_view text) {
+  std::string_view word = Trimmed(text);
+  if (SameWord(word, "civil")) return {DayReckoning::Civil, {}};
+  if (SameWord(word, "sea")) return {DayReckoning::Sea, {}};
+  if (SameWord(word, "astronomical")) return {DayReckoning::Astronomical, {}};
+  return {std::nullopt, Quoted(word) + " is not civil, sea or astronomical"};
+}
+
+Read<double> ReadChronometerError(std::string_view text) {
+  Words w = Split(text);
+  const std::string spelling = "\"M S fast|slow\", as \"3 12 fast\"";
+  if (w.count != 3) return {std::nullopt, Quoted(Trimmed(text)) + " is not written " + spelling};
+  double minutes = 0, seconds = 0;
+  if (std::string why = InRange("minutes", w.word[0], 0, 0, 59, "0 to 59", minutes); !why.empty()) return {std::nullopt, why};
+  if (std::string why = InRange("seconds", w.word[1], 1, 0, 59.9, "0 to 59.9", seconds); !why.empty()) return {std::nullopt, why};
+  double error = minutes * 60 + seconds;
+  if (SameWord(w.word[2], "fast")) return {error, {}};
+  if (SameWord(w.word[2], "slow")) return {-error, {}};
+  return {std::nullopt, Quoted(w.word[2]) + " is neither fast nor slow"};
+}
+
+Read<double> ReadRate(std::string_view text) {
+  return Signed<double>(text, "\"S.s gaining|losing\", as \"2.5 losing\"", "seconds a day", 1, 60, "0 to 60.0", "gaining",
+                        "losing");
+}
+
+Read<ErrorDate> ReadErrorDate(std::string_view text) {
+  Words w = Split(text);
+  const std::string spelling = "\"YYYY-MM-DD\" or \"YYYY-MM-DD HH:MM\"";
+  if (w.count != 1 && w.count != 2) return {std::nullopt, Quoted(Trimmed(text)) + " is not written " + spelling};
+  std::optional<CivilDate> date = ParseIsoDate(w.word[0]);
+  if (!date) return {std::nullopt, Quoted(w.word[0]) + " is not a date written YYYY-MM-DD"};
+  // The same look-up as a sight's, so that the same dates are refused in the same words.
+  AlmanacLookUp on_the_almanac = LookUpSun(*date, 12);
+  if (!on_the_almanac.sun) return {std::nullopt, on_the_almanac.error};
+  ErrorDate at{*date, 12};
+  if (w.count == 2) {
+    std::string_view clock = w.word[1];
+    double hours = 0, minutes = 0;
+    if (clock.size() != 5 || clock[2] != ':') return {std::nullopt, Quoted(clock) + " is not a time written HH:MM"};
+    if (std::string why = InRange("hours", clock.substr(0, 2), 0, 0, 23, "0 to 23", hours); !why.empty()) return {std::nullopt, why};
+    if (std::string why = InRange("minutes", clock.substr(3, 2), 0, 0, 59, "0 to 59", minutes); !why.empty()) return {std::nullopt, why};
+    at.gmt_hours = hours + minutes / 60;
+  }
+  return {at, {}};
+}
+
+Read<double> ReadLongitude(std::string_view text) {
+  Words w = Split(text);
+  const std::string spelling = "\"DDD MM.m E|W\", as \"067 29.7 W\"";
+  if (w.count != 3) return {std::nullopt, Quoted(Trimmed(text)) + " is not written " + spelling};
+  double degrees = 0, minutes = 0;
+  if (std::string why = InRange("degrees", w.word[0], 0, 0, 180, "0 to 180", degrees); !why.empty()) return {std::nullopt, why};
+  if (std::string why = InRange("minutes", w.word[1], 1, 0, 59.9, "0 to 59.9", minutes); !why.empty()) return {std::nullopt, why};
+  if (degrees == 180 && minutes > 0) return {std::nullopt, "180 degrees and " + Figure(minutes) + " minutes is past 180 degrees"};
+  double east = degrees + minutes / 60;
+  if (SameWord(w.word[2], "e")) return {east, {}};
+  if (SameWord(w.word[2], "w")) return {-east, {}};
+  return {std::nullopt, "the name " + Quoted(w.word[2]) + " is neither E nor W"};
+}
+
+std::string LongitudeText(double east_degrees) {
+  long tenths = std::lround(std::floor(std::fabs(east_degrees) * 600 + 0.5));
+  char text[32];
+  std::snprintf(text, sizeof text, "%03ld %04.1f %s", tenths / 600, (tenths % 600) / 10.0, east_degrees < 0 ? "W" : "E");
+  return text;
+}
+
+std::string SignedMinutesText(double minutes) {
+  double tenths = std::floor(minutes * 10 + 0.5);
+  char text[32];
+  std::snprintf(text, sizeof text, "%+.1f", tenths / 10);
+  return text;
+}
+
+std::string LogbookTimeEntryError(Entry entry, std::string_view text) {
+  switch (entry) {
+    case Entry::Day: return ReadDay(text).error;
+    case Entry::ChronometerError: return ReadChronometerError(text).error;
+    case Entry::Rate: return ReadRate(text).error;
+    case Entry::ErrorDate: return ReadErrorDate(text).error;
+    case Entry::DrLon:
+    case Entry::LoggedLon: return ReadLongitude(text).error;
+    default: return "";
+  }
+}

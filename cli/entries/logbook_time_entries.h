@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "almanac/logbook_time.h"
+#include "cli/entries/sight_entries.h"
+
+// The entries that tell the time of a sight as an old logbook kept it, read
+// from the navigator's spellings. Each gives its value, or why not in words
+// that name the range (the caller names the option or the column).
+template <typename T>
+struct Read {
+  std::optional<T> value;
+  std::string error;
+};
+
+// "civil", "sea" or "astronomical".
+Read<DayReckoning> ReadDay(std::string_view text);
+// "M S fast|slow": minutes 0 to 59, seconds 0 to 59.9; in seconds, fast
+// positive.
+Read<double> ReadChronometerError(std::string_view text);
+// "S.s gaining|losing": 0 to 60.0 seconds a day; gaining positive.
+Read<double> ReadRate(std::string_view text);
+// "YYYY-MM-DD" (at Greenwich mean noon) or "YYYY-MM-DD HH:MM" (GMT), a day
+// of the calendar from 1750 to 2150.
+struct ErrorDate {
+  CivilDate date;
+  double gmt_hours = 12;
+};
+Read<ErrorDate> ReadErrorDate(std::string_view text);
+// "DDD MM.m E|W": degrees 0 to 180, minutes 0 to 59.9, no more than 180
+// degrees in all; in degrees, east positive.
+Read<double> ReadLongitude(std::string_view text);
+
+// "067 29.7 W" as ReadLongitude reads it, from east-positive degrees rounded
+// to tenths of a minute; "+12.3" and "-4.0", signed minutes of arc.
+std::string LongitudeText(double east_degrees);
+std::string SignedMinutesText(double minutes);
+
+// Why the text of one of these entries cannot be read, or "" when it can or
+// the entry is not one of them: a logbook's options are read before its
+// first row, so that a bad one stops the run.
+std::string LogbookTimeEntryError(Entry entry, std::string_view text);

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "cli/log_comparison.h"
+
+#include <cmath>
+
+#include "cli/entries/logbook_time_entries.h"
+
+namespace {
+
+// Minutes of arc from `from` to `to` (east positive), the short way round.
+double MinutesEast(double from_east, double to_east) {
+  double degrees = std::fmod(to_east - from_east, 360.0);
+  if (degrees > 180) degrees -= 360;
+  if (degrees <= -180) degrees += 360;
+  return degrees * 60;
+}
+
+void Warn(std::string& warning, double minutes, std::string_view whose, double east) {
+  if (!(std::fabs(minutes) > kLogSlipMinutes)) return;
+  if (!warning.empty()) warning += "; ";
+  warning += "the worked longitude lies " + SignedMinutesText(std::fabs(minutes)).substr(1) + "' " +
+             (minutes > 0 ? "east" : "west") + " of the " + std::string(whose) + " longitude " + LongitudeText(east) +
+             ": a date or E/W slip in the log?";
+}
+
+}  // namespace
+
+void CompareWithLog(const BuiltSight& sight, const SightWork& work, SightResult& result) {
+  if (!sight.logged_lon_east && !sight.dr_lon_east) return;
+  // The longitude as printed: whole degrees and tenths of minutes, positive west.
+  double printed = (std::abs(work.LonDeg) + static_cast<double>(work.LonMin) / 60) * (work.Lon >= 0 ? -1 : 1);
+  if (sight.logged_lon_east) {
+    double minutes = MinutesEast(*sight.logged_lon_east, printed);
+    result.lon_minus_logged = SignedMinutesText(minutes);
+    Warn(result.warning, minutes, "logged", *sight.logged_lon_east);
+  }
+  if (sight.dr_lon_east) Warn(result.warning, MinutesEast(*sight.dr_lon_east, printed), "DR", *sight.dr_lon_east);
+}
