@@ -41,8 +41,11 @@ Columns ReadColumns(const std::vector<std::string_view>& names, const SightEntri
   }
   // A column that no row can fill stops the run before its first row.
   static constexpr Entry kNeeded[] = {Entry::Gmt, Entry::Lat, Entry::Hs, Entry::Sight};
+  auto present = [&](Entry entry) { return named[static_cast<std::size_t>(entry)] || defaults.Given(entry); };
   for (Entry entry : kNeeded) {
-    if (!named[static_cast<std::size_t>(entry)] && !defaults.Given(entry)) {
+    // A chronometer's reading stands for the GMT.
+    if (entry == Entry::Gmt && present(Entry::Chronometer)) continue;
+    if (!present(entry)) {
       columns.error = "no column " + std::string(SpecOf(entry).name) + ", and no " +
                       std::string(SpecOf(entry).option) + " to stand for it";
       return columns;
