@@ -77,7 +77,7 @@ constexpr Entries kOtherSight = {{"txtTime", "071512"}, {"txtDecDeg", "18"}, {"t
                                  {"txtHsMin", "33.7"},  {"txtEqTMin", "12"}, {"txtEqTSec", "41"}};
 
 void Enter(Form8& form, Entries entries) {
-  for (auto [box, text] : entries) form.ControlAs<QLineEdit>(box)->setText(QString::fromUtf8(text));
+  for (auto [box, text] : entries) form.controlAs<QLineEdit>(box)->setText(QString::fromUtf8(text));
 }
 
 // One click, until the worked sight has been painted: a function of its
@@ -100,7 +100,7 @@ void ClickCalculate(benchmark::State& state, bool alternate) {
   ShowUntilPainted(form);
   form.activateWindow();
   Enter(form, kReferenceSight);
-  QWidget* calculate = form.Control("cmdMarovel");
+  QWidget* calculate = form.control("cmdMarovel");
   QPoint at = calculate->mapTo(&form, calculate->rect().center());
   // The click is over when the worked sight has been painted (the button's
   // own repaints, on press and release, come before it).
@@ -136,7 +136,7 @@ void BM_WorkedSightPaint(benchmark::State& state) {
   Form8 form(&silent);
   ShowUntilPainted(form);
   Enter(form, kReferenceSight);
-  form.Calculate();
+  form.calculate();
   QCoreApplication::processEvents();
   auto* view = form.findChild<WorkedSightView*>(QStringLiteral("outputArea"));
   for (auto _ : state) view->repaint();
@@ -160,18 +160,18 @@ void BM_ResidentGrowth(benchmark::State& state) {
   Form8 form(&silent);
   ShowUntilPainted(form);
   Enter(form, kReferenceSight);
-  auto* help_button = qobject_cast<QPushButton*>(form.Control("cmdHelp"));
+  auto* help_button = qobject_cast<QPushButton*>(form.control("cmdHelp"));
   auto open_and_close_help = [&] {
     help_button->click();
     QCoreApplication::processEvents();
-    form.HelpWindow()->close();
+    form.helpWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   };
   bool other = false;
   auto calculate = [&] {
     other = !other;
     Enter(form, other ? kOtherSight : kReferenceSight);
-    form.Calculate();
+    form.calculate();
     QCoreApplication::processEvents();
   };
   for (int i = 0; i < 1000; ++i) calculate();

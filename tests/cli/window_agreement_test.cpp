@@ -96,7 +96,7 @@ TEST_P(WindowAgreement, TheWindowAndTheCommandLinePrintTheSameLines) {
   for (const char* name : c.clicks) Click(name);
   for (const auto& [box, keys] : c.keys) Enter(box, keys);
   for (const Pick& pick : c.picks) {
-    form->Control(pick.list)->setFocus(Qt::TabFocusReason);
+    form->control(pick.list)->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < pick.downs; ++i) Key(Qt::Key_Down);
   }
   Click("cmdMarovel");
@@ -113,7 +113,7 @@ TEST_P(WindowAgreement, TheWindowAndTheCommandLinePrintTheSameLines) {
   worker.Work(sight, true, result);
 
   // The boxes hold what the command line made of the options.
-  EXPECT_EQ(InputFields(form->Snapshot()), InputFields(sight.inputs));
+  EXPECT_EQ(InputFields(form->snapshot()), InputFields(sight.inputs));
 
   std::vector<std::string> window = Printed();
   if (result.fault.empty()) {

@@ -42,17 +42,17 @@ struct Entries {
   const Form8& form;
 
   std::string Text(std::string_view box) const {
-    return form.ControlAs<QLineEdit>(box)->text().toStdString();
+    return form.controlAs<QLineEdit>(box)->text().toStdString();
   }
   double Value(std::string_view box) const { return TextValue(Text(box)); }
-  bool Dms() const { return form.ControlAs<QAbstractButton>("optHsDMS")->isChecked(); }
+  bool Dms() const { return form.controlAs<QAbstractButton>("optHsDMS")->isChecked(); }
 
   bool TimeBeyondClock() const {
     std::string text = Text("txtTime");
     return TextValue(CharacterSlice(text, 0, 2)) > 23 || TextValue(CharacterSlice(text, 2, 2)) > 59 ||
            TextValue(CharacterSlice(text, 4, 2)) > 59;
   }
-  int TimeLength() const { return static_cast<int>(form.ControlAs<QLineEdit>("txtTime")->text().size()); }
+  int TimeLength() const { return static_cast<int>(form.controlAs<QLineEdit>("txtTime")->text().size()); }
 
   bool OutOfRange(std::string_view box) const {
     double v = Value(box);
@@ -85,7 +85,7 @@ struct Entries {
   // What a box may hold, however the text came: ASCII digits and at most one
   // point, where the box takes one, within its length.
   std::string Malformed(std::string_view box) const {
-    const QString text = form.ControlAs<QLineEdit>(box)->text();
+    const QString text = form.controlAs<QLineEdit>(box)->text();
     int points = 0;
     for (QChar c : text) {
       if (c == QLatin1Char('.')) {
@@ -327,7 +327,7 @@ void Perform(Form8& form, Hands& hands, const MonkeyEvent& e) {
       break;
     case MonkeyEvent::Drop:
     case MonkeyEvent::Click: {
-      QWidget* control = form.Control(e.control);
+      QWidget* control = form.control(e.control);
       if (control == nullptr || !control->isVisible()) break;
       if (e.kind == MonkeyEvent::Drop) {
         hands.Drop(control, e.text);
@@ -341,7 +341,7 @@ void Perform(Form8& form, Hands& hands, const MonkeyEvent& e) {
       (void)QTest::qWaitForWindowActive(&form, 200);
       break;
     case MonkeyEvent::CloseHelp:
-      if (Form1* help = form.HelpWindow()) help->close();
+      if (Form1* help = form.helpWindow()) help->close();
       break;
   }
   QApplication::processEvents();
@@ -379,7 +379,7 @@ class ColourModel {
     const QColor red(255, 0, 0);
     const QColor grey = system.color(QPalette::Inactive, QPalette::Mid);
     for (const char* box : kBoxes) {
-      QColor colour = entries_.form.ControlAs<QLineEdit>(box)->palette().color(QPalette::Base);
+      QColor colour = entries_.form.controlAs<QLineEdit>(box)->palette().color(QPalette::Base);
       bool want_grey = std::string_view(box) == "txtLMin" && minutes_grey_;
       if (want_grey) {
         if (colour != grey) return std::string(box) + " is not grey while the latitude rule shuts it";
@@ -570,7 +570,7 @@ int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeyS
     std::string held = Name(form->focusWidget());
     bool held_before = IsBox(held) && entries.LeaveFails(held);
 
-    std::vector<std::string> printed = form->Surface().Lines();
+    std::vector<std::string> printed = form->surface().Lines();
     std::vector<std::string> texts;
     for (const char* box : kBoxes) texts.push_back(entries.Text(box));
     const MonkeyEvent& e = events[i];
@@ -580,8 +580,8 @@ int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeyS
     Perform(*form, hands, e);
     ++count.events;
     count.held += held_before;
-    count.worked += form->Surface().Lines() != printed;
-    count.help_open += form->HelpWindow() != nullptr && form->HelpWindow()->isVisible();
+    count.worked += form->surface().Lines() != printed;
+    count.help_open += form->helpWindow() != nullptr && form->helpWindow()->isVisible();
     for (const char* box : kBoxes)
       if (entries.OutOfRange(box)) {
         ++count.red;
@@ -595,20 +595,20 @@ int PlayMonkey(const std::vector<MonkeyEvent>& events, std::string& why, MonkeyS
     for (std::size_t b = 0; b < std::size(kBoxes) && why.empty(); ++b) {
       why = entries.Malformed(kBoxes[b]);
       // (A hidden seconds box is emptied by a calculation, never by the user.)
-      bool shown = form->Control(kBoxes[b])->isVisible();
+      bool shown = form->control(kBoxes[b])->isVisible();
       if (held_before && shown && kBoxes[b] != held && entries.Text(kBoxes[b]) != texts[b])
         why = std::string(kBoxes[b]) + " changed to \"" + entries.Text(kBoxes[b]) + "\" while " + held +
               " held the focus";
     }
     if (why.empty()) why = colours.Check(QApplication::palette());
-    bool shut = !form->Control("txtLMin")->isEnabled();
+    bool shut = !form->control("txtLMin")->isEnabled();
     count.minutes_shut += shut;
     if (why.empty() && shut != (entries.Value("txtLDeg") == 90))
       why = std::string("txtLMin is ") + (shut ? "disabled" : "enabled") + " with the latitude degrees \"" +
             entries.Text("txtLDeg") + "\"";
     if (!why.empty()) failed = static_cast<int>(i);
   }
-  if (Form1* help = form->HelpWindow()) delete help;
+  if (Form1* help = form->helpWindow()) delete help;
   form.reset();
   QApplication::processEvents();
   return failed;

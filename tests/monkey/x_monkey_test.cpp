@@ -31,13 +31,13 @@ class RealInputTest : public testing::Test {
     QApplication::processEvents();
   }
 
-  QLineEdit* Box(const char* name) const { return form->ControlAs<QLineEdit>(name); }
+  QLineEdit* Box(const char* name) const { return form->controlAs<QLineEdit>(name); }
   QPoint Centre(const char* name) const {
-    QWidget* w = form->Control(name);
+    QWidget* w = form->control(name);
     return w->mapToGlobal(w->rect().center());
   }
   QPoint End(const char* name) const {
-    QWidget* w = form->Control(name);
+    QWidget* w = form->control(name);
     return w->mapToGlobal(QPoint(w->width() - 3, w->height() / 2));
   }
   std::string Focus() const { return form->focusWidget() ? form->focusWidget()->objectName().toStdString() : ""; }

@@ -33,12 +33,12 @@ class Form8Fixture : public testing::Test {
   }
 
   QWidget* Widget(std::string_view name) const {
-    QWidget* w = form->Control(name);
+    QWidget* w = form->control(name);
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  QLineEdit* Box(std::string_view name) const { return form->ControlAs<QLineEdit>(name); }
-  QAbstractButton* Button(std::string_view name) const { return form->ControlAs<QAbstractButton>(name); }
+  QLineEdit* Box(std::string_view name) const { return form->controlAs<QLineEdit>(name); }
+  QAbstractButton* Button(std::string_view name) const { return form->controlAs<QAbstractButton>(name); }
   std::string Focused() const {
     QWidget* focus = QApplication::focusWidget();
     return focus == nullptr ? std::string() : focus->objectName().toStdString();
@@ -89,7 +89,7 @@ class Form8Fixture : public testing::Test {
     Enter("txtEqTSec", "0");
   }
 
-  std::vector<std::string> Printed() const { return form->Surface().Lines(); }
+  std::vector<std::string> Printed() const { return form->surface().Lines(); }
 
   FeedbackRecorder feedback;
   DialogsRecorder dialogs;

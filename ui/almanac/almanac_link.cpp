@@ -15,41 +15,41 @@ AlmanacLink::AlmanacLink(QWidget* window, const Lookup& control, HeldBox held, E
     : QObject(window), window_(window), control_(control), held_(std::move(held)), edit_menu_(std::move(edit_menu)) {
   setObjectName(QStringLiteral("AlmanacLink"));
   auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), window);
-  connect(shortcut, &QShortcut::activated, this, &AlmanacLink::Open);
+  connect(shortcut, &QShortcut::activated, this, &AlmanacLink::open);
   for (std::string_view name : kAlmanacBoxes) {
     auto* box = qobject_cast<QLineEdit*>(control_(name));
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
-      QMenu* menu = ContextMenu(box);
+      QMenu* menu = contextMenu(box);
       menu->exec(box->mapToGlobal(at));
       delete menu;
     });
   }
 }
 
-QMenu* AlmanacLink::ContextMenu(QLineEdit* box) {
+QMenu* AlmanacLink::contextMenu(QLineEdit* box) {
   QMenu* menu = edit_menu_(box);  // its Paste meets the box's key filter
   menu->setObjectName(QStringLiteral("AlmanacContextMenu"));
   menu->addSeparator();
-  QAction* almanac = menu->addAction(QStringLiteral("Almanac\u2026"), this, &AlmanacLink::Open);
+  QAction* almanac = menu->addAction(QStringLiteral("Almanac\u2026"), this, &AlmanacLink::open);
   almanac->setObjectName(QStringLiteral("actAlmanac"));
   almanac->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   almanac->setEnabled(held_() == nullptr);
   return menu;
 }
 
-AlmanacWindow* AlmanacLink::Window() const { return almanac_.data(); }
+AlmanacWindow* AlmanacLink::almanacWindow() const { return almanac_.data(); }
 
-void AlmanacLink::Open() {
+void AlmanacLink::open() {
   if (held_() != nullptr) return;
   if (almanac_ == nullptr) {
     almanac_ = new AlmanacWindow(window_, qobject_cast<QLineEdit*>(control_("txtTime")),
-                                 [this] { return Refusal(); }, [this](const SunAlmanac& sun) { FillIn(sun); });
+                                 [this] { return refusal(); }, [this](const SunAlmanac& sun) { fillIn(sun); });
   }
-  almanac_->Open();
+  almanac_->open();
 }
 
-std::string AlmanacLink::Refusal() const {
+std::string AlmanacLink::refusal() const {
   QWidget* held = held_();
   if (held == nullptr) return "";
   const FieldRule* rule = FindFieldRule(held->objectName().toStdString());
@@ -57,7 +57,7 @@ std::string AlmanacLink::Refusal() const {
   return "Nothing filled in: " + box + " in the main window must be put right first.";
 }
 
-void AlmanacLink::FillIn(const SunAlmanac& sun) {
+void AlmanacLink::fillIn(const SunAlmanac& sun) {
   AlmanacEntryTexts texts = EntryTexts(sun);
   // Each box is set as a whole, so its range test sees only the finished text.
   qobject_cast<QLineEdit*>(control_("txtDecDeg"))->setText(QString::fromStdString(texts.dec_deg));

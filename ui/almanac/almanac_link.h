@@ -30,15 +30,15 @@ class AlmanacLink : public QObject {
   AlmanacLink(QWidget* window, const Lookup& control, HeldBox held, EditMenu edit_menu);
 
   // Opens the almanac window, unless a box holds the focus.
-  void Open();
+  void open();
   // The almanac window once it has been opened, else nullptr.
-  AlmanacWindow* Window() const;
+  AlmanacWindow* almanacWindow() const;
   // The box's editing menu with "Almanac…" added.
-  QMenu* ContextMenu(QLineEdit* box);
+  QMenu* contextMenu(QLineEdit* box);
 
  private:
-  std::string Refusal() const;
-  void FillIn(const SunAlmanac& sun);
+  std::string refusal() const;
+  void fillIn(const SunAlmanac& sun);
 
   QWidget* window_;
   Lookup control_;

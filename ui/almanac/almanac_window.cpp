@@ -112,25 +112,25 @@ AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, Refusal refusa
   connect(calendar_, &QCalendarWidget::clicked, this, picked);
   connect(calendar_, &QCalendarWidget::activated, this, picked);
 
-  connect(pick, &QToolButton::clicked, this, &AlmanacWindow::PickFromCalendar);
-  connect(date_, &QLineEdit::textChanged, this, [this] { Refresh(); });
-  connect(time_box_, &QLineEdit::textChanged, this, [this] { Refresh(); });
-  connect(fill_in_button_, &QPushButton::clicked, this, &AlmanacWindow::FillInNow);
-  connect(date_, &QLineEdit::returnPressed, this, &AlmanacWindow::FillInNow);  // a date typed, then Enter
+  connect(pick, &QToolButton::clicked, this, &AlmanacWindow::pickFromCalendar);
+  connect(date_, &QLineEdit::textChanged, this, [this] { refresh(); });
+  connect(time_box_, &QLineEdit::textChanged, this, [this] { refresh(); });
+  connect(fill_in_button_, &QPushButton::clicked, this, &AlmanacWindow::fillInNow);
+  connect(date_, &QLineEdit::returnPressed, this, &AlmanacWindow::fillInNow);  // a date typed, then Enter
   connect(close, &QPushButton::clicked, this, &QWidget::close);
-  Refresh();
+  refresh();
 }
 
-void AlmanacWindow::Open() {
-  Refresh();
-  if (!placed_) PlaceBesideOwner();
+void AlmanacWindow::open() {
+  refresh();
+  if (!placed_) placeBesideOwner();
   show();
   raise();
   activateWindow();
   date_->setFocus();
 }
 
-std::optional<SunAlmanac> AlmanacWindow::Refresh() {
+std::optional<SunAlmanac> AlmanacWindow::refresh() {
   std::string time_text = time_box_->text().toStdString();
   GmtReading gmt = ReadGmt(time_text);
   gmt_->setText(gmt.hours ? Qt8(GmtWords(time_text) + ", from the time box") : QStringLiteral("none"));
@@ -156,8 +156,8 @@ std::optional<SunAlmanac> AlmanacWindow::Refresh() {
   return found.sun;
 }
 
-void AlmanacWindow::FillInNow() {
-  std::optional<SunAlmanac> sun = Refresh();
+void AlmanacWindow::fillInNow() {
+  std::optional<SunAlmanac> sun = refresh();
   if (!sun) return;
   std::string refused = refusal_();
   if (!refused.empty()) {
@@ -177,7 +177,7 @@ void AlmanacWindow::closeEvent(QCloseEvent* event) {
 
 // First shown beside the main window, so that neither hides the other's
 // boxes; within the screen.
-void AlmanacWindow::PlaceBesideOwner() {
+void AlmanacWindow::placeBesideOwner() {
   placed_ = true;
   adjustSize();
   QRect owner = parentWidget()->frameGeometry();
@@ -188,7 +188,7 @@ void AlmanacWindow::PlaceBesideOwner() {
   move(at);
 }
 
-void AlmanacWindow::PickFromCalendar() {
+void AlmanacWindow::pickFromCalendar() {
   std::optional<CivilDate> date = ParseIsoDate(date_->text().toStdString());
   QDate shown = date ? ToQDate(*date) : QDate();
   if (shown.isValid() && shown >= calendar_->minimumDate() && shown <= calendar_->maximumDate()) {

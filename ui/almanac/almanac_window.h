@@ -28,11 +28,11 @@ class AlmanacWindow : public QWidget {
   AlmanacWindow(QWidget* owner, QLineEdit* time_box, Refusal refusal, FillIn fill_in);
 
   // Shows the window with the figures for the time box as it is now.
-  void Open();
+  void open();
 
-  QLineEdit* DateBox() const { return date_; }
-  QLabel* Message() const { return message_; }
-  QPushButton* FillInButton() const { return fill_in_button_; }
+  QLineEdit* dateBox() const { return date_; }
+  QLabel* message() const { return message_; }
+  QPushButton* fillInButton() const { return fill_in_button_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -40,10 +40,10 @@ class AlmanacWindow : public QWidget {
  private:
   // The figures for the date and the time box, or nothing with the reason
   // shown.
-  std::optional<SunAlmanac> Refresh();
-  void FillInNow();
-  void PickFromCalendar();
-  void PlaceBesideOwner();
+  std::optional<SunAlmanac> refresh();
+  void fillInNow();
+  void pickFromCalendar();
+  void placeBesideOwner();
 
   QLineEdit* time_box_;
   Refusal refusal_;

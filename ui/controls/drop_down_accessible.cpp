@@ -24,14 +24,14 @@ QAccessibleInterface* MakeDropDownAccessible(const QString& class_name, QObject*
 
 DropDownAccessible::DropDownAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
-QComboBox* DropDownAccessible::List() const { return static_cast<QComboBox*>(widget()); }
+QComboBox* DropDownAccessible::list() const { return static_cast<QComboBox*>(widget()); }
 
 QString DropDownAccessible::text(QAccessible::Text kind) const {
   switch (kind) {
     case QAccessible::Name:
-      return List()->accessibleName().isEmpty() ? List()->currentText() : List()->accessibleName();
+      return list()->accessibleName().isEmpty() ? list()->currentText() : list()->accessibleName();
     case QAccessible::Value:
-      return List()->currentText();
+      return list()->currentText();
     default:
       return QAccessibleWidget::text(kind);
   }
@@ -40,22 +40,22 @@ QString DropDownAccessible::text(QAccessible::Text kind) const {
 QAccessible::State DropDownAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
   state.hasPopup = true;
-  bool open = List()->view() != nullptr && List()->view()->isVisible();
+  bool open = list()->view() != nullptr && list()->view()->isVisible();
   state.expandable = true;
   state.expanded = open;
   state.collapsed = !open;
   return state;
 }
 
-int DropDownAccessible::childCount() const { return List()->view() != nullptr ? 1 : 0; }
+int DropDownAccessible::childCount() const { return list()->view() != nullptr ? 1 : 0; }
 
 QAccessibleInterface* DropDownAccessible::child(int index) const {
-  if (index != 0 || List()->view() == nullptr) return nullptr;
-  return QAccessible::queryAccessibleInterface(List()->view());
+  if (index != 0 || list()->view() == nullptr) return nullptr;
+  return QAccessible::queryAccessibleInterface(list()->view());
 }
 
 int DropDownAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  return child != nullptr && List()->view() != nullptr && child->object() == List()->view() ? 0 : -1;
+  return child != nullptr && list()->view() != nullptr && child->object() == list()->view() ? 0 : -1;
 }
 
 QStringList DropDownAccessible::actionNames() const {
@@ -65,17 +65,17 @@ QStringList DropDownAccessible::actionNames() const {
 void DropDownAccessible::doAction(const QString& action) {
   if (action != QAccessibleActionInterface::showMenuAction() && action != QAccessibleActionInterface::pressAction())
     return;
-  if (List()->view() != nullptr && List()->view()->isVisible()) {
-    List()->hidePopup();
+  if (list()->view() != nullptr && list()->view()->isVisible()) {
+    list()->hidePopup();
     return;
   }
   // Opened the way a click opens it, through the window's own surface, so
   // that a box whose value holds the focus holds it against this as well.
-  QWidget* window = List()->window();
+  QWidget* window = list()->window();
   QWindow* surface = window->windowHandle();
   if (surface == nullptr) return;
-  QPointF at = List()->mapTo(window, List()->rect().center());
-  QPointF global = List()->mapToGlobal(List()->rect().center());
+  QPointF at = list()->mapTo(window, list()->rect().center());
+  QPointF global = list()->mapToGlobal(list()->rect().center());
   QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(surface, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

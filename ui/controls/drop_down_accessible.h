@@ -21,7 +21,7 @@ class DropDownAccessible : public QAccessibleWidget {
   void doAction(const QString& action) override;
 
  private:
-  QComboBox* List() const;
+  QComboBox* list() const;
 };
 
 // Makes QAccessible build a DropDownAccessible for every list-only

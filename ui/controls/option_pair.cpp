@@ -24,7 +24,7 @@ void MatchOptionButtons(const std::vector<QRadioButton*>& options, WindowStyle& 
     // height, so that the centres meet.
     int below = side_by_side ? option->height() - lowest : 0;
     if (size == circle && below == 0) continue;
-    style.SetOptionLook(option, {size, below});
+    style.setOptionLook(option, {size, below});
     option->setStyle(&style);
   }
 }

@@ -18,28 +18,28 @@ PlacesFrame::PlacesFrame(const QString& caption, QWidget* parent) : QGroupBox(ca
   setAutoFillBackground(false);  // the window shows through
 }
 
-QRect PlacesFrame::CaptionRect() const {
+QRect PlacesFrame::captionRect() const {
   QFontMetrics metrics(font());
   // The caption stands a little in from the left border, as on a paper form.
   int indent = metrics.averageCharWidth();
   return {indent, 0, metrics.horizontalAdvance(title()), metrics.height()};
 }
 
-int PlacesFrame::BorderTop() const { return CaptionRect().center().y(); }
+int PlacesFrame::borderTop() const { return captionRect().center().y(); }
 
-QColor PlacesFrame::BorderColour() const {
+QColor PlacesFrame::borderColour() const {
   return Between(palette().color(QPalette::Window), palette().color(QPalette::WindowText));
 }
 
 void PlacesFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The caption is measured once, for its place and the border's alike.
-  QRect caption = CaptionRect();
+  QRect caption = captionRect();
   int top = caption.center().y();
   int right = width() - 1;
   int bottom = height() - 1;
   int gap = QFontMetrics(font()).averageCharWidth() / 2;  // clear of the caption's first and last letter
-  painter.setPen(BorderColour());
+  painter.setPen(borderColour());
   painter.drawLine(0, top, std::max(0, caption.left() - gap), top);
   painter.drawLine(std::min(right, caption.right() + gap), top, right, top);
   painter.drawLine(0, top, 0, bottom);

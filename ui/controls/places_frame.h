@@ -17,9 +17,9 @@ class PlacesFrame : public QGroupBox {
   PlacesFrame(const QString& caption, QWidget* parent);
 
   // Where the caption is drawn, and the row of the border's top line.
-  QRect CaptionRect() const;
-  int BorderTop() const;
-  QColor BorderColour() const;
+  QRect captionRect() const;
+  int borderTop() const;
+  QColor borderColour() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -15,13 +15,13 @@ QStyleOptionButton Shorter(const QStyleOptionButton& button, WindowStyle::Option
 
 }  // namespace
 
-const WindowStyle::OptionLook* WindowStyle::LookOf(const QWidget* widget) const {
+const WindowStyle::OptionLook* WindowStyle::lookOf(const QWidget* widget) const {
   auto found = looks_.find(widget);
   return found == looks_.end() ? nullptr : &found->second;
 }
 
 int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
-  const OptionLook* look = LookOf(widget);
+  const OptionLook* look = lookOf(widget);
   if (look != nullptr && (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight))
     return look->circle;
   return QProxyStyle::pixelMetric(metric, option, widget);
@@ -31,7 +31,7 @@ QRect WindowStyle::subElementRect(SubElement element, const QStyleOption* option
   bool placed = element == SE_RadioButtonIndicator || element == SE_RadioButtonContents ||
                 element == SE_RadioButtonFocusRect || element == SE_RadioButtonClickRect;
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-  const OptionLook* look = LookOf(widget);
+  const OptionLook* look = lookOf(widget);
   if (button == nullptr || !placed || look == nullptr || look->below == 0)
     return QProxyStyle::subElementRect(element, option, widget);
   QStyleOptionButton shorter = Shorter(*button, *look);
@@ -43,7 +43,7 @@ QRect WindowStyle::subElementRect(SubElement element, const QStyleOption* option
 void WindowStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-  const OptionLook* look = LookOf(widget);
+  const OptionLook* look = lookOf(widget);
   if (button == nullptr || element != CE_RadioButton || look == nullptr || look->below == 0)
     return QProxyStyle::drawControl(element, option, painter, widget);
   QStyleOptionButton shorter = Shorter(*button, *look);

@@ -26,7 +26,7 @@ class WindowStyle : public QProxyStyle {
     int circle;  // pixels
     int below;   // pixels kept clear above the button's foot
   };
-  void SetOptionLook(const QWidget* option, OptionLook look) { looks_[option] = look; }
+  void setOptionLook(const QWidget* option, OptionLook look) { looks_[option] = look; }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
   QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
@@ -36,7 +36,7 @@ class WindowStyle : public QProxyStyle {
                     const QString& text, QPalette::ColorRole role) const override;
 
  private:
-  const OptionLook* LookOf(const QWidget* widget) const;
+  const OptionLook* lookOf(const QWidget* widget) const;
 
   std::map<const QWidget*, OptionLook> looks_;
   // Caption, flags, size, enabled, colour, font, device scale. The font is

@@ -78,31 +78,31 @@ EntryFields::EntryFields(const Lookup& control, QAbstractButton* dms, WindowFeed
     // Text is not dragged out of a box: a drag that moves it would cut the
     // box's value behind the user's back. Copy and cut do it in the open.
     edit->setDragEnabled(false);
-    connect(edit, &QLineEdit::textChanged, this, [this, i] { Changed(boxes_[i]); });
+    connect(edit, &QLineEdit::textChanged, this, [this, i] { applyChangeRule(boxes_[i]); });
   }
 }
 
-const EntryFields::Box* EntryFields::BoxOf(const QObject* object) const {
+const EntryFields::Box* EntryFields::boxOf(const QObject* object) const {
   for (const Box& box : boxes_) {
     if (box.edit == object) return &box;
   }
   return nullptr;
 }
 
-FieldReading EntryFields::Reading(const Box& box, const std::string& text) const {
+FieldReading EntryFields::reading(const Box& box, const std::string& text) const {
   FieldReading reading{.text = text, .dms = dms_->isChecked()};
   if (box.driven != nullptr) reading.driven_box_value = TextValue(Utf8(box.driven->text()));
   return reading;
 }
 
-bool EntryFields::HoldsFocus(const QWidget* focus) const {
-  const Box* box = BoxOf(focus);
+bool EntryFields::holdsFocus(const QWidget* focus) const {
+  const Box* box = boxOf(focus);
   if (box == nullptr || box->rule->holds_focus == nullptr) return false;
   std::string text = Utf8(box->edit->text());
-  return box->rule->holds_focus(Reading(*box, text));
+  return box->rule->holds_focus(reading(*box, text));
 }
 
-void EntryFields::Changed(const Box& box) {
+void EntryFields::applyChangeRule(const Box& box) {
   std::string text = Utf8(box.edit->text());
   double value = TextValue(text);
   if (box.driven != nullptr) {
@@ -115,7 +115,7 @@ void EntryFields::Changed(const Box& box) {
     }
   }
   SetBackColour(box.edit, BackColour::Normal);
-  if (box.rule->out_of_range(Reading(box, text))) {
+  if (box.rule->out_of_range(reading(box, text))) {
     SetBackColour(box.edit, BackColour::Error);
     feedback_.OutOfRange(QString::fromStdString(RangeText(*box.rule, dms_->isChecked())));
   }
@@ -123,10 +123,10 @@ void EntryFields::Changed(const Box& box) {
   if (box.driven != nullptr && value < 90.0) SetBackColour(box.driven, BackColour::Normal);
 }
 
-bool EntryFields::FilterKey(const Box& box, QEvent* event) {
+bool EntryFields::filterKey(const Box& box, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->matches(QKeySequence::Paste)) {
-    InsertArriving(box, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    insertArriving(box, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
     return true;
   }
   if (TypesNoCharacter(key)) return false;
@@ -139,7 +139,7 @@ bool EntryFields::FilterKey(const Box& box, QEvent* event) {
 
 // Text composed through an input method or a compose key is typed too, and
 // comes whole as a paste does: the box takes what the filter lets through.
-bool EntryFields::FilterComposed(const Box& box, QEvent* event) {
+bool EntryFields::filterComposed(const Box& box, QEvent* event) {
   auto* composed = static_cast<QInputMethodEvent*>(event);
   if (composed->commitString().isEmpty()) return false;
   ArrivingText arriving = Admit(*box.rule, *box.edit, composed->commitString(), dms_->isChecked());
@@ -150,53 +150,53 @@ bool EntryFields::FilterComposed(const Box& box, QEvent* event) {
 
 // One beep for the whole piece, however many characters it loses; a piece
 // that keeps nothing leaves the box, and its selection, as they were.
-void EntryFields::InsertArriving(const Box& box, const QString& incoming) {
-  if (incoming.isEmpty() || !Reachable(box)) return;
+void EntryFields::insertArriving(const Box& box, const QString& incoming) {
+  if (incoming.isEmpty() || !reachable(box)) return;
   ArrivingText arriving = Admit(*box.rule, *box.edit, incoming, dms_->isChecked());
   if (arriving.beep) feedback_.Beep();
   if (!arriving.fits.isEmpty()) box.edit->insert(arriving.fits);
 }
 
-QMenu* EntryFields::EditMenu(QLineEdit* edit) {
-  const Box* box = BoxOf(edit);
+QMenu* EntryFields::editMenu(QLineEdit* edit) {
+  const Box* box = boxOf(edit);
   if (box == nullptr) return nullptr;
   return EntryMenu(edit, [this, box] {
-    InsertArriving(*box, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    insertArriving(*box, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
   });
 }
 
-bool EntryFields::ShowContextMenu(const Box& box, QEvent* event) {
-  if (!Reachable(box)) return true;  // its Paste would edit a box the focus cannot reach
+bool EntryFields::showContextMenu(const Box& box, QEvent* event) {
+  if (!reachable(box)) return true;  // its Paste would edit a box the focus cannot reach
   // A box with a menu of its own builds it on EditMenu.
   if (box.edit->contextMenuPolicy() == Qt::CustomContextMenu) return false;
-  QMenu* menu = EditMenu(box.edit);
+  QMenu* menu = editMenu(box.edit);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
   return true;
 }
 
 // The middle button pastes the primary selection where the platform has one.
-bool EntryFields::FilterMiddleClick(const Box& box, QEvent* event) {
+bool EntryFields::filterMiddleClick(const Box& box, QEvent* event) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton || !clipboard->supportsSelection()) return false;
   box.edit->deselect();
-  InsertArriving(box, clipboard->text(QClipboard::Selection));
+  insertArriving(box, clipboard->text(QClipboard::Selection));
   return true;
 }
 
 // Text may arrive only in a box that the focus could reach: not in one the
 // latitude rule has shut, nor in any box but the one a leave check holds.
-bool EntryFields::Reachable(const Box& box) const {
+bool EntryFields::reachable(const Box& box) const {
   if (!box.edit->isEnabled()) return false;
   const QWidget* focus = box.edit->window()->focusWidget();
-  return focus == box.edit || !HoldsFocus(focus);
+  return focus == box.edit || !holdsFocus(focus);
 }
 
-bool EntryFields::FilterDrop(const Box& box, QEvent* event) {
+bool EntryFields::filterDrop(const Box& box, QEvent* event) {
   auto* drop = static_cast<QDropEvent*>(event);  // entering and moving drags are drops too
   // A drop is typing where the text falls, and it takes the focus there, so
   // that the box's leave check then guards what it brought.
-  if (!Reachable(box) || !drop->mimeData()->hasText()) {
+  if (!reachable(box) || !drop->mimeData()->hasText()) {
     drop->ignore();
     return true;
   }
@@ -208,26 +208,26 @@ bool EntryFields::FilterDrop(const Box& box, QEvent* event) {
   if (box.edit->window()->focusWidget() != box.edit) box.edit->setFocus(Qt::MouseFocusReason);
   box.edit->deselect();
   box.edit->setCursorPosition(box.edit->cursorPositionAt(drop->position().toPoint()));
-  InsertArriving(box, drop->mimeData()->text());
+  insertArriving(box, drop->mimeData()->text());
   return true;
 }
 
 bool EntryFields::eventFilter(QObject* watched, QEvent* event) {
-  const Box* box = BoxOf(watched);
+  const Box* box = boxOf(watched);
   if (box == nullptr) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress:
-      return FilterKey(*box, event);
+      return filterKey(*box, event);
     case QEvent::InputMethod:
-      return FilterComposed(*box, event);
+      return filterComposed(*box, event);
     case QEvent::ContextMenu:
-      return ShowContextMenu(*box, event);
+      return showContextMenu(*box, event);
     case QEvent::MouseButtonRelease:
-      return FilterMiddleClick(*box, event);
+      return filterMiddleClick(*box, event);
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-      return FilterDrop(*box, event);
+      return filterDrop(*box, event);
     case QEvent::FocusIn: {
       Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) box->edit->selectAll();

@@ -31,10 +31,10 @@ class EntryFields : public QObject {
   EntryFields(const Lookup& control, QAbstractButton* dms, WindowFeedback& feedback, QObject* parent);
 
   // True when `focus` is an entry box whose value may not be left as it is.
-  bool HoldsFocus(const QWidget* focus) const;
+  bool holdsFocus(const QWidget* focus) const;
   // The box's editing menu, whose Paste meets the key filter; the base of
   // any context menu of a box. nullptr for a widget that is no entry box.
-  QMenu* EditMenu(QLineEdit* box);
+  QMenu* editMenu(QLineEdit* box);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,16 +46,16 @@ class EntryFields : public QObject {
     QLineEdit* driven;  // the box the latitude rule shuts, or nullptr
   };
 
-  const Box* BoxOf(const QObject* object) const;
-  FieldReading Reading(const Box& box, const std::string& text) const;
-  void Changed(const Box& box);
-  bool FilterKey(const Box& box, QEvent* event);
-  bool FilterComposed(const Box& box, QEvent* event);
-  void InsertArriving(const Box& box, const QString& incoming);
-  bool ShowContextMenu(const Box& box, QEvent* event);
-  bool FilterMiddleClick(const Box& box, QEvent* event);
-  bool FilterDrop(const Box& box, QEvent* event);
-  bool Reachable(const Box& box) const;
+  const Box* boxOf(const QObject* object) const;
+  FieldReading reading(const Box& box, const std::string& text) const;
+  void applyChangeRule(const Box& box);
+  bool filterKey(const Box& box, QEvent* event);
+  bool filterComposed(const Box& box, QEvent* event);
+  void insertArriving(const Box& box, const QString& incoming);
+  bool showContextMenu(const Box& box, QEvent* event);
+  bool filterMiddleClick(const Box& box, QEvent* event);
+  bool filterDrop(const Box& box, QEvent* event);
+  bool reachable(const Box& box) const;
 
   std::vector<Box> boxes_;
   QAbstractButton* dms_;

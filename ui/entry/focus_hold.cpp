@@ -12,19 +12,19 @@
 FocusHold::FocusHold(QWidget* window, std::function<bool()> held)
     : QObject(window), window_(window), held_(std::move(held)) {}
 
-void FocusHold::Watch(QWidget* control) {
+void FocusHold::watch(QWidget* control) {
   controls_.push_back(control);
   control->installEventFilter(this);
 }
 
-void FocusHold::AttachTo(QWindow* surface) {
+void FocusHold::attachTo(QWindow* surface) {
   if (surface == nullptr || surface == surface_) return;
   if (surface_) surface_->removeEventFilter(this);
   surface_ = surface;
   surface->installEventFilter(this);
 }
 
-bool FocusHold::IsOtherControl(QWidget* target) const {
+bool FocusHold::isOtherControl(QWidget* target) const {
   QWidget* focus = window_->focusWidget();
   for (QWidget* w = target; w != nullptr && w != window_; w = w->parentWidget()) {
     if (std::find(controls_.begin(), controls_.end(), w) != controls_.end()) return w != focus;
@@ -41,7 +41,7 @@ bool FocusHold::eventFilter(QObject* watched, QEvent* event) {
       if (watched != surface_) break;
       auto* pointer = static_cast<QSinglePointEvent*>(event);
       QWidget* target = window_->childAt(pointer->position().toPoint());
-      if (IsOtherControl(target) && held_()) return true;
+      if (isOtherControl(target) && held_()) return true;
       break;
     }
     case QEvent::Shortcut: {

@@ -19,15 +19,15 @@ class FocusHold : public QObject {
   FocusHold(QWidget* window, std::function<bool()> held);
 
   // A control whose clicks and access key are held back.
-  void Watch(QWidget* control);
+  void watch(QWidget* control);
   // Mouse input reaches the window's native surface before any control.
-  void AttachTo(QWindow* surface);
+  void attachTo(QWindow* surface);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool IsOtherControl(QWidget* target) const;
+  bool isOtherControl(QWidget* target) const;
 
   QWidget* window_;
   std::function<bool()> held_;

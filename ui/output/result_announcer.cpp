@@ -13,7 +13,7 @@ class ResultAnnouncerAccessible : public QAccessibleWidget {
       : QAccessibleWidget(announcer, QAccessible::Notification) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return static_cast<const ResultAnnouncer*>(widget())->Announced();
+    if (kind == QAccessible::Name) return static_cast<const ResultAnnouncer*>(widget())->announced();
     return QAccessibleWidget::text(kind);
   }
 };
@@ -34,7 +34,7 @@ ResultAnnouncer::ResultAnnouncer(QWidget* parent) : QWidget(parent) {
   setGeometry(0, 0, 0, 0);
 }
 
-void ResultAnnouncer::Announce(const QString& text) {
+void ResultAnnouncer::announce(const QString& text) {
   announced_ = text;
   QAccessibleEvent renamed(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);

@@ -16,9 +16,9 @@ class ResultAnnouncer : public QWidget {
   explicit ResultAnnouncer(QWidget* parent);
 
   // Speaks `text` as a new notification, also when it repeats the last one.
-  void Announce(const QString& text);
+  void announce(const QString& text);
   // The last text announced; empty before the first.
-  QString Announced() const { return announced_; }
+  QString announced() const { return announced_; }
 
  private:
   QString announced_;

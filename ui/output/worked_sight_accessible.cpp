@@ -37,7 +37,7 @@ QAccessibleInterface* MakeWorkedSightAccessible(const QString& class_name, QObje
 WorkedSightAccessible::WorkedSightAccessible(WorkedSightView* view)
     : QAccessibleWidget(view, QAccessible::StaticText, QStringLiteral("Worked sight")) {}
 
-const WorkedSightView* WorkedSightAccessible::View() const { return static_cast<const WorkedSightView*>(widget()); }
+const WorkedSightView* WorkedSightAccessible::view() const { return static_cast<const WorkedSightView*>(widget()); }
 
 void* WorkedSightAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -49,9 +49,9 @@ QString WorkedSightAccessible::text(QAccessible::Text kind) const {
     case QAccessible::Name:
       return QStringLiteral("Worked sight");
     case QAccessible::Value:
-      return View()->shownText();
+      return view()->shownText();
     case QAccessible::Description:
-      return View()->showsWorkedSight() ? QStringLiteral("The thirteen lines of the last worked sight")
+      return view()->showsWorkedSight() ? QStringLiteral("The thirteen lines of the last worked sight")
                                         : QString();
     default:
       return QAccessibleWidget::text(kind);
@@ -64,29 +64,29 @@ void WorkedSightAccessible::selection(int, int* startOffset, int* endOffset) con
 }
 
 QString WorkedSightAccessible::text(int startOffset, int endOffset) const {
-  QString shown = View()->shownText();
+  QString shown = view()->shownText();
   if (startOffset < 0 || endOffset < startOffset) return {};
   return shown.mid(startOffset, endOffset - startOffset);
 }
 
-int WorkedSightAccessible::characterCount() const { return static_cast<int>(View()->shownText().size()); }
+int WorkedSightAccessible::characterCount() const { return static_cast<int>(view()->shownText().size()); }
 
 QRect WorkedSightAccessible::characterRect(int offset) const {
-  QString shown = View()->shownText();
+  QString shown = view()->shownText();
   if (offset < 0 || offset >= shown.size()) return {};
   Cell cell = CellOf(shown, offset);
-  QRect local = View()->cellRect(cell.line, cell.column);
-  return QRect(View()->mapToGlobal(local.topLeft()), local.size());
+  QRect local = view()->cellRect(cell.line, cell.column);
+  return QRect(view()->mapToGlobal(local.topLeft()), local.size());
 }
 
 int WorkedSightAccessible::offsetAtPoint(const QPoint& point) const {
-  QString shown = View()->shownText();
-  QPoint local = View()->mapFromGlobal(point);
+  QString shown = view()->shownText();
+  QPoint local = view()->mapFromGlobal(point);
   int line_start = 0;
   int line = 0;
   for (int i = 0; i <= shown.size(); ++i) {
     if (i < shown.size() && shown[i] != QLatin1Char('\n')) continue;
-    QRect first = View()->cellRect(line, 0);
+    QRect first = view()->cellRect(line, 0);
     if (local.y() >= first.top() && local.y() <= first.bottom()) {
       int column = first.width() > 0 ? local.x() / first.width() : 0;
       if (local.x() >= 0 && column < i - line_start) return line_start + column;

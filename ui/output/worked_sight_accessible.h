@@ -34,7 +34,7 @@ class WorkedSightAccessible : public QAccessibleWidget, public QAccessibleTextIn
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
-  const WorkedSightView* View() const;
+  const WorkedSightView* view() const;
 };
 
 // Makes QAccessible build a WorkedSightAccessible for every output view.

@@ -80,18 +80,18 @@ Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
   palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Base));
   setPalette(palette);
   setAutoFillBackground(true);
-  setGeometry(Px(kForm8Left), Px(kForm8Top), Px(kForm8ClientWidth), Px(kForm8ClientHeight));
-  setFixedSize(Px(kForm8ClientWidth), Px(kForm8ClientHeight));
+  setGeometry(px(kForm8Left), px(kForm8Top), px(kForm8ClientWidth), px(kForm8ClientHeight));
+  setFixedSize(px(kForm8ClientWidth), px(kForm8ClientHeight));
 
   window_style_ = std::make_unique<WindowStyle>();
-  Build();
-  BuildTabStops();
-  Load();
-  Wire();
-  InstallAlmanac();
-  output_actions_ = new WorkedSightActions(output_, surface_, work_, *dialogs, [this] { return Held(); });
-  WireKeys();
-  Control("txtTime")->setFocus();
+  build();
+  buildTabStops();
+  load();
+  wire();
+  installAlmanac();
+  output_actions_ = new WorkedSightActions(output_, surface_, work_, *dialogs, [this] { return held(); });
+  wireKeys();
+  control("txtTime")->setFocus();
 }
 
 Form8::~Form8() {
@@ -104,25 +104,25 @@ Form8::~Form8() {
 }
 
 
-Form1* Form8::HelpWindow() const { return help_.data(); }
+Form1* Form8::helpWindow() const { return help_.data(); }
 
-int Form8::Px(int twips) const { return TwipsToPixels(twips, dpi_); }
+int Form8::px(int twips) const { return TwipsToPixels(twips, dpi_); }
 
-QWidget* Form8::Control(std::string_view name) const {
+QWidget* Form8::control(std::string_view name) const {
   auto found = controls_.find(name);
   return found == controls_.end() ? nullptr : found->second;
 }
 
-void Form8::Build() {
+void Form8::build() {
   for (const ControlSpec& row : Form8Controls()) {
     if (row.kind == ControlKind::Line) {
       rules_.push_back(&row);
       continue;
     }
-    QWidget* container = row.container.empty() ? this : Control(row.container);
-    QWidget* control = Make(row, container);
+    QWidget* container = row.container.empty() ? this : control(row.container);
+    QWidget* control = make(row, container);
     control->setObjectName(Qt8(row.name));
-    control->setGeometry(Px(row.left), Px(row.top), Px(row.width), Px(row.height));
+    control->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
     if (!row.tooltip.empty()) control->setToolTip(Qt8(row.tooltip));
     if (!row.accessible_name.empty()) control->setAccessibleName(Qt8(row.accessible_name));
     control->setFocusPolicy(row.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus);
@@ -130,13 +130,13 @@ void Form8::Build() {
     FitCaption(control);
     controls_.emplace(std::string(row.name), control);
   }
-  MatchOptionFrames();
+  matchOptionFrames();
   output_ = new WorkedSightView(surface_, this);
-  output_->setGeometry(OutputArea());
+  output_->setGeometry(outputArea());
   announcer_ = new ResultAnnouncer(this);
 }
 
-QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
+QWidget* Form8::make(const ControlSpec& row, QWidget* container) {
   switch (row.kind) {
     case ControlKind::Label: {
       // The format before the text: a change of format lays out (and
@@ -187,15 +187,15 @@ QWidget* Form8::Make(const ControlSpec& row, QWidget* container) {
   return new QWidget(container);
 }
 
-void Form8::MatchOptionFrames() {
+void Form8::matchOptionFrames() {
   std::map<std::string_view, std::vector<QRadioButton*>> frames;
   for (const ControlSpec& row : Form8Controls()) {
-    if (row.kind == ControlKind::Option) frames[row.container].push_back(ControlAs<QRadioButton>(row.name));
+    if (row.kind == ControlKind::Option) frames[row.container].push_back(controlAs<QRadioButton>(row.name));
   }
   for (const auto& [frame, options] : frames) MatchOptionButtons(options, *window_style_);
 }
 
-void Form8::BuildTabStops() {
+void Form8::buildTabStops() {
   std::vector<const ControlSpec*> order;
   for (const ControlSpec& row : Form8Controls()) {
     if (row.tab >= 0) order.push_back(&row);
@@ -207,9 +207,9 @@ void Form8::BuildTabStops() {
     bool joins = previous != nullptr && row->kind == ControlKind::Option && previous->kind == ControlKind::Option &&
                  row->container == previous->container;
     if (joins) {
-      tab_stops_.back().push_back(Control(row->name));
+      tab_stops_.back().push_back(control(row->name));
     } else {
-      tab_stops_.push_back({Control(row->name)});
+      tab_stops_.push_back({control(row->name)});
     }
     previous = row;
   }
@@ -217,40 +217,40 @@ void Form8::BuildTabStops() {
   tab_stops_.push_back({output_});
 }
 
-void Form8::Load() {
-  ControlAs<QComboBox>("cboDec")->setCurrentIndex(0);
-  ControlAs<QComboBox>("cboL")->setCurrentIndex(0);
-  ControlAs<QComboBox>("cboIE")->setCurrentIndex(0);
+void Form8::load() {
+  controlAs<QComboBox>("cboDec")->setCurrentIndex(0);
+  controlAs<QComboBox>("cboL")->setCurrentIndex(0);
+  controlAs<QComboBox>("cboIE")->setCurrentIndex(0);
 }
 
-void Form8::Wire() {
-  fields_ = new EntryFields([this](std::string_view name) { return Control(name); },
-                            ControlAs<QAbstractButton>("optHsDMS"), *feedback_, this);
-  hold_ = new FocusHold(this, [this] { return Held(); });
+void Form8::wire() {
+  fields_ = new EntryFields([this](std::string_view name) { return control(name); },
+                            controlAs<QAbstractButton>("optHsDMS"), *feedback_, this);
+  hold_ = new FocusHold(this, [this] { return held(); });
   for (const auto& stop : tab_stops_) {
     // The output area is no command: the mouse may copy from it even then.
     for (QWidget* control : stop) {
-      if (control != output_) hold_->Watch(control);
+      if (control != output_) hold_->watch(control);
     }
   }
-  connect(ControlAs<QPushButton>("cmdMarovel"), &QPushButton::clicked, this, &Form8::Calculate);
-  connect(ControlAs<QCheckBox>("chkMinutes"), &QCheckBox::toggled, this, &Form8::Calculate);
+  connect(controlAs<QPushButton>("cmdMarovel"), &QPushButton::clicked, this, &Form8::calculate);
+  connect(controlAs<QCheckBox>("chkMinutes"), &QCheckBox::toggled, this, &Form8::calculate);
   // Only a real change of format empties the minutes: a click on the option
   // that is already selected changes nothing and keeps what was typed.
-  connect(ControlAs<QRadioButton>("optHsDMm"), &QRadioButton::toggled, this, &Form8::SwitchToDmM);
-  connect(ControlAs<QRadioButton>("optHsDMS"), &QRadioButton::toggled, this, &Form8::SwitchToDms);
-  connect(ControlAs<QPushButton>("cmdHelp"), &QPushButton::clicked, this, &Form8::ShowHelp);
+  connect(controlAs<QRadioButton>("optHsDMm"), &QRadioButton::toggled, this, &Form8::switchToDmM);
+  connect(controlAs<QRadioButton>("optHsDMS"), &QRadioButton::toggled, this, &Form8::switchToDms);
+  connect(controlAs<QPushButton>("cmdHelp"), &QPushButton::clicked, this, &Form8::showHelp);
 }
 
-bool Form8::Held() const { return fields_->HoldsFocus(focusWidget()); }
+bool Form8::held() const { return fields_->holdsFocus(focusWidget()); }
 
 // Keys for what the mouse reaches: F1 is "?", held like it while a box holds
 // the focus; Shift+F10 opens the context menu of whatever has the focus, as
 // the Menu key does.
-void Form8::WireKeys() {
+void Form8::wireKeys() {
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, [this] {
-    if (!Held()) ShowHelp();
+    if (!held()) showHelp();
   });
   auto* menu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
   connect(menu, &QShortcut::activated, this, [this] {
@@ -263,13 +263,13 @@ void Form8::WireKeys() {
 }
 
 void Form8::showEvent(QShowEvent* event) {
-  hold_->AttachTo(windowHandle());
+  hold_->attachTo(windowHandle());
   QWidget::showEvent(event);
 }
 
 bool Form8::focusNextPrevChild(bool next) {
   QWidget* current = focusWidget();
-  if (fields_->HoldsFocus(current)) return true;  // Tab and Shift+Tab are held too
+  if (fields_->holdsFocus(current)) return true;  // Tab and Shift+Tab are held too
   int count = static_cast<int>(tab_stops_.size());
   int at = -1;
   for (int i = 0; i < count && at < 0; ++i) {
@@ -293,47 +293,47 @@ bool Form8::focusNextPrevChild(bool next) {
   return true;
 }
 
-QString Form8::Text(std::string_view box) const { return ControlAs<QLineEdit>(box)->text(); }
+QString Form8::boxText(std::string_view box) const { return controlAs<QLineEdit>(box)->text(); }
 
-bool Form8::Selected(std::string_view option) const { return ControlAs<QAbstractButton>(option)->isChecked(); }
+bool Form8::isSelected(std::string_view option) const { return controlAs<QAbstractButton>(option)->isChecked(); }
 
-SightInputs Form8::Snapshot() const {
+SightInputs Form8::snapshot() const {
   SightInputs in;
-  in.TimeText = Text("txtTime").toStdString();
-  in.DecDegText = Text("txtDecDeg").toStdString();
-  in.DecMinText = Text("txtDecMin").toStdString();
-  in.DecSouth = ControlAs<QComboBox>("cboDec")->currentText() == QStringLiteral("S");
-  in.LatDegText = Text("txtLDeg").toStdString();
-  in.LatMinText = Text("txtLMin").toStdString();
-  in.LatSouth = ControlAs<QComboBox>("cboL")->currentText() == QStringLiteral("S");
-  in.HsDegText = Text("txtHsDeg").toStdString();
-  in.HsMinText = Text("txtHsMin").toStdString();
-  in.HsSecText = Text("txtHsSec").toStdString();
-  in.IeDegText = Text("txtIEdeg").toStdString();
-  in.IeMinText = Text("txtIEmin").toStdString();
-  in.IeSecText = Text("txtIESec").toStdString();
-  in.IeMode = ControlAs<QComboBox>("cboIE")->currentText().toStdString();
-  in.EqtMinText = Text("txtEqTMin").toStdString();
-  in.EqtSecText = Text("txtEqTSec").toStdString();
-  in.SunBehind = Selected("optEqTplus");
-  in.SunAhead = Selected("optEqTminus");
-  in.Morning = Selected("optAM");
-  in.Afternoon = Selected("optPM");
-  in.DmsFormat = Selected("optHsDMS");
-  in.RoundToTable = ControlAs<QCheckBox>("chkMinutes")->isChecked();
+  in.TimeText = boxText("txtTime").toStdString();
+  in.DecDegText = boxText("txtDecDeg").toStdString();
+  in.DecMinText = boxText("txtDecMin").toStdString();
+  in.DecSouth = controlAs<QComboBox>("cboDec")->currentText() == QStringLiteral("S");
+  in.LatDegText = boxText("txtLDeg").toStdString();
+  in.LatMinText = boxText("txtLMin").toStdString();
+  in.LatSouth = controlAs<QComboBox>("cboL")->currentText() == QStringLiteral("S");
+  in.HsDegText = boxText("txtHsDeg").toStdString();
+  in.HsMinText = boxText("txtHsMin").toStdString();
+  in.HsSecText = boxText("txtHsSec").toStdString();
+  in.IeDegText = boxText("txtIEdeg").toStdString();
+  in.IeMinText = boxText("txtIEmin").toStdString();
+  in.IeSecText = boxText("txtIESec").toStdString();
+  in.IeMode = controlAs<QComboBox>("cboIE")->currentText().toStdString();
+  in.EqtMinText = boxText("txtEqTMin").toStdString();
+  in.EqtSecText = boxText("txtEqTSec").toStdString();
+  in.SunBehind = isSelected("optEqTplus");
+  in.SunAhead = isSelected("optEqTminus");
+  in.Morning = isSelected("optAM");
+  in.Afternoon = isSelected("optPM");
+  in.DmsFormat = isSelected("optHsDMS");
+  in.RoundToTable = controlAs<QCheckBox>("chkMinutes")->isChecked();
   return in;
 }
 
-void Form8::Calculate() {
+void Form8::calculate() {
   // An access key lets its click go a moment after the key; a box that came
   // to hold the focus in that moment is still being corrected.
-  if (Held()) return;
+  if (held()) return;
   // Seconds count only in the DMS format.
-  if (!Selected("optHsDMS")) {
-    ControlAs<QLineEdit>("txtHsSec")->setText(QString());
-    ControlAs<QLineEdit>("txtIESec")->setText(QString());
+  if (!isSelected("optHsDMS")) {
+    controlAs<QLineEdit>("txtHsSec")->setText(QString());
+    controlAs<QLineEdit>("txtIESec")->setText(QString());
   }
-  SightInputs in = Snapshot();
+  SightInputs in = snapshot();
   ReductionFault fault = RunReduction(in, work_);
   if (fault == ReductionFault::None) {
     DisplayMarovel(work_, in, surface_);
@@ -343,26 +343,26 @@ void Form8::Calculate() {
   output_->surfacePrinted(fault == ReductionFault::None);
   // The focus stays in the entries; the result is spoken where it is.
   std::string spoken = fault == ReductionFault::None ? SpokenLongitude(work_) : SpokenLines(surface_.Lines());
-  announcer_->Announce(QString::fromStdString(spoken));
+  announcer_->announce(QString::fromStdString(spoken));
 }
 
-void Form8::SwitchToDmM() {
-  if (!Selected("optHsDMm")) return;
-  for (std::string_view name : {"txtHsSec", "lblHsSec", "txtIESec", "lblIEsec"}) Control(name)->hide();
+void Form8::switchToDmM() {
+  if (!isSelected("optHsDMm")) return;
+  for (std::string_view name : {"txtHsSec", "lblHsSec", "txtIESec", "lblIEsec"}) control(name)->hide();
   // The minutes boxes have another range in each format.
-  ControlAs<QLineEdit>("txtHsMin")->setText(QString());
-  ControlAs<QLineEdit>("txtIEmin")->setText(QString());
+  controlAs<QLineEdit>("txtHsMin")->setText(QString());
+  controlAs<QLineEdit>("txtIEmin")->setText(QString());
 }
 
-void Form8::SwitchToDms() {
-  if (!Selected("optHsDMS")) return;
-  for (std::string_view name : {"txtHsSec", "lblHsSec", "txtIESec", "lblIEsec"}) Control(name)->show();
+void Form8::switchToDms() {
+  if (!isSelected("optHsDMS")) return;
+  for (std::string_view name : {"txtHsSec", "lblHsSec", "txtIESec", "lblIEsec"}) control(name)->show();
   for (std::string_view name : {"txtHsMin", "txtIEmin", "txtHsSec", "txtIESec"}) {
-    ControlAs<QLineEdit>(name)->setText(QString());
+    controlAs<QLineEdit>(name)->setText(QString());
   }
 }
 
-void Form8::ShowHelp() {
+void Form8::showHelp() {
   if (help_ == nullptr) help_ = new Form1();  // no owner: it lives beside this window
   if (help_->isMinimized()) help_->showNormal();
   help_->show();
@@ -372,15 +372,15 @@ void Form8::ShowHelp() {
 
 // The almanac adds a shortcut and a context-menu item; nothing on the
 // window's face moves.
-void Form8::InstallAlmanac() {
+void Form8::installAlmanac() {
   almanac_ = new AlmanacLink(
-      this, [this](std::string_view name) { return Control(name); },
-      [this]() -> QWidget* { return fields_->HoldsFocus(focusWidget()) ? focusWidget() : nullptr; },
-      [this](QLineEdit* box) { return fields_->EditMenu(box); });
+      this, [this](std::string_view name) { return control(name); },
+      [this]() -> QWidget* { return fields_->holdsFocus(focusWidget()) ? focusWidget() : nullptr; },
+      [this](QLineEdit* box) { return fields_->editMenu(box); });
 }
 
-QRect Form8::OutputArea() const {
-  int top = Px(kSeparatorTop) + kRuleThickness;
+QRect Form8::outputArea() const {
+  int top = px(kSeparatorTop) + kRuleThickness;
   return QRect(0, top, width(), height() - top);
 }
 
@@ -388,6 +388,6 @@ void Form8::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QColor line_colour = palette().color(QPalette::WindowText);
   for (const ControlSpec* rule : rules_) {
-    painter.fillRect(Px(rule->left), Px(rule->top), Px(rule->width), kRuleThickness, line_colour);
+    painter.fillRect(px(rule->left), px(rule->top), px(rule->width), kRuleThickness, line_colour);
   }
 }

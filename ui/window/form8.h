@@ -39,25 +39,25 @@ class Form8 : public QWidget {
   ~Form8() override;
 
   // A control by its object name; nullptr for a name the window lacks.
-  QWidget* Control(std::string_view name) const;
+  QWidget* control(std::string_view name) const;
   template <class T>
-  T* ControlAs(std::string_view name) const {
-    return qobject_cast<T*>(Control(name));
+  T* controlAs(std::string_view name) const {
+    return qobject_cast<T*>(control(name));
   }
 
-  const PrintSurface& Surface() const { return surface_; }
+  const PrintSurface& surface() const { return surface_; }
   // The help window while it is open, else nullptr.
-  Form1* HelpWindow() const;
+  Form1* helpWindow() const;
   // The part of the window below the separator line.
-  QRect OutputArea() const;
+  QRect outputArea() const;
   // The entries as a reduction reads them.
-  SightInputs Snapshot() const;
+  SightInputs snapshot() const;
 
   // "&Calculate": reduces the sight and prints the worked form.
-  void Calculate();
+  void calculate();
 
   // The almanac's way into the window (Ctrl+L and the boxes' context menus).
-  AlmanacLink* Almanac() const { return almanac_; }
+  AlmanacLink* almanac() const { return almanac_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -65,21 +65,21 @@ class Form8 : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  int Px(int twips) const;
-  void Build();
-  QWidget* Make(const ControlSpec& row, QWidget* container);
-  void MatchOptionFrames();
-  void BuildTabStops();
-  void Load();
-  void Wire();
-  void WireKeys();
-  bool Held() const;
-  void SwitchToDmM();
-  void SwitchToDms();
-  void ShowHelp();
-  void InstallAlmanac();
-  QString Text(std::string_view box) const;
-  bool Selected(std::string_view option) const;
+  int px(int twips) const;
+  void build();
+  QWidget* make(const ControlSpec& row, QWidget* container);
+  void matchOptionFrames();
+  void buildTabStops();
+  void load();
+  void wire();
+  void wireKeys();
+  bool held() const;
+  void switchToDmM();
+  void switchToDms();
+  void showHelp();
+  void installAlmanac();
+  QString boxText(std::string_view box) const;
+  bool isSelected(std::string_view option) const;
 
   // The buttons' and option buttons' style; the destructor gives them the
   // application's back.

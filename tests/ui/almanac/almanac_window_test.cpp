@@ -18,7 +18,7 @@ namespace {
 
 class AlmanacWindowTest : public Form8Fixture {
  public:
-  AlmanacWindow* Almanac() const { return form->Almanac()->Window(); }
+  AlmanacWindow* Almanac() const { return form->almanac()->almanacWindow(); }
   bool AlmanacShown() const { return Almanac() != nullptr && Almanac()->isVisible(); }
 
   void PressCtrlL() const { Key(Qt::Key_L, Qt::ControlModifier); }
@@ -27,17 +27,17 @@ class AlmanacWindowTest : public Form8Fixture {
   void OpenWithDate(const char* date) {
     PressCtrlL();
     ASSERT_TRUE(AlmanacShown());
-    QLineEdit* box = Almanac()->DateBox();
+    QLineEdit* box = Almanac()->dateBox();
     box->selectAll();
     QTest::keyClicks(box, date);
   }
-  void FillIn() const { QTest::mouseClick(Almanac()->FillInButton(), Qt::LeftButton); }
-  std::string Message() const { return Almanac()->Message()->text().toStdString(); }
+  void FillIn() const { QTest::mouseClick(Almanac()->fillInButton(), Qt::LeftButton); }
+  std::string Message() const { return Almanac()->message()->text().toStdString(); }
 
   // The texts of the boxes the almanac fills, with the name and the option.
   std::vector<std::string> Filled() const {
     return {Box("txtDecDeg")->text().toStdString(), Box("txtDecMin")->text().toStdString(),
-            form->ControlAs<QComboBox>("cboDec")->currentText().toStdString(),
+            form->controlAs<QComboBox>("cboDec")->currentText().toStdString(),
             Box("txtEqTMin")->text().toStdString(), Box("txtEqTSec")->text().toStdString(),
             Button("optEqTminus")->isChecked() ? "App Sun ahead" : "App Sun behind"};
   }
@@ -94,7 +94,7 @@ TEST_F(AlmanacWindowTest, TheReadmeExampleFromTheDateToTheLongitude) {
   Enter("txtTime", "123000");
   OpenWithDate("1864-03-07");
   FillIn();
-  SightInputs in = form->Snapshot();
+  SightInputs in = form->snapshot();
   EXPECT_EQ(in.DecDegText, "5");
   EXPECT_EQ(in.DecMinText, "2.7");
   EXPECT_TRUE(in.DecSouth);
@@ -189,7 +189,7 @@ TEST_F(AlmanacWindowTest, TheBoxesContextMenusOfferTheAlmanac) {
   Enter("txtTime", "123000");
   for (std::string_view name : kAlmanacBoxes) {
     SCOPED_TRACE(std::string(name));
-    std::unique_ptr<QMenu> menu(form->Almanac()->ContextMenu(Box(name)));
+    std::unique_ptr<QMenu> menu(form->almanac()->contextMenu(Box(name)));
     QList<QAction*> actions = menu->actions();
     ASSERT_GT(actions.size(), 3);
     EXPECT_EQ(actions.back()->objectName(), "actAlmanac");
@@ -204,7 +204,7 @@ TEST_F(AlmanacWindowTest, TheBoxesContextMenusOfferTheAlmanac) {
     Almanac()->close();
   }
   Enter("txtDecMin", "60");
-  std::unique_ptr<QMenu> held(form->Almanac()->ContextMenu(Box("txtDecMin")));
+  std::unique_ptr<QMenu> held(form->almanac()->contextMenu(Box("txtDecMin")));
   EXPECT_FALSE(held->actions().back()->isEnabled());
 }
 
@@ -232,7 +232,7 @@ TEST_F(AlmanacWindowTest, RightClickMenuOpensTheAlmanac) {
 TEST_F(AlmanacWindowTest, EnterInTheDateBoxFillsIn) {
   Enter("txtTime", "123000");
   OpenWithDate("1864-03-07");
-  QTest::keyClick(Almanac()->DateBox(), Qt::Key_Return);
+  QTest::keyClick(Almanac()->dateBox(), Qt::Key_Return);
   EXPECT_EQ(Filled(), kMarch1864Filled);
   EXPECT_EQ(feedback.beeps, 0);
 }
@@ -251,7 +251,7 @@ TEST_F(AlmanacWindowTest, ADatePickedFromTheCalendar) {
   calendar->setSelectedDate(QDate(1864, 3, 9));
   emit calendar->activated(calendar->selectedDate());
   EXPECT_FALSE(calendar->isVisible());
-  EXPECT_EQ(Almanac()->DateBox()->text(), "1864-03-09");
+  EXPECT_EQ(Almanac()->dateBox()->text(), "1864-03-09");
   EXPECT_NE(Almanac()->findChild<QLabel*>("lblAlmanacDec")->text(), QString());
 }
 

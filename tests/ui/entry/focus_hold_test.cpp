@@ -29,11 +29,11 @@ const LeaveAttempt kAttempts[] = {
     {"ClickOnDms", [](Form8Fixture& f) { f.Click("optHsDMS"); }, "optHsDMS",
      [](Form8Fixture& f) { return f.Button("optHsDMS")->isChecked() && f.Widget("txtHsSec")->isVisible(); }},
     {"ClickOnHelp", [](Form8Fixture& f) { f.Click("cmdHelp"); }, "cmdHelp",
-     [](Form8Fixture& f) { return f.form->HelpWindow() != nullptr; }},
+     [](Form8Fixture& f) { return f.form->helpWindow() != nullptr; }},
     {"ClickOnAList", [](Form8Fixture& f) { f.Click("cboIE"); }, "cboIE", Nothing},
     // F1 is "?" from the keyboard; help opens in a window of its own.
     {"F1", [](Form8Fixture& f) { f.Key(Qt::Key_F1); }, "txtTime",
-     [](Form8Fixture& f) { return f.form->HelpWindow() != nullptr; }},
+     [](Form8Fixture& f) { return f.form->helpWindow() != nullptr; }},
     {"AltC",
      [](Form8Fixture& f) {
        f.Key(Qt::Key_C, Qt::AltModifier);
@@ -46,7 +46,7 @@ const LeaveAttempt kAttempts[] = {
 class FocusHoldTest : public Form8Fixture, public testing::WithParamInterface<LeaveAttempt> {
  public:
   void TearDown() override {
-    if (form && form->HelpWindow() != nullptr) form->HelpWindow()->close();
+    if (form && form->helpWindow() != nullptr) form->helpWindow()->close();
     Form8Fixture::TearDown();
   }
 };

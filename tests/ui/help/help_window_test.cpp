@@ -45,7 +45,7 @@ TEST_F(HelpWindowTest, QuestionMarkTwiceShowsOneModelessWindowWithoutAnOwner) {
   Click("cmdHelp");
   Click("cmdHelp");
   EXPECT_EQ(HelpWindows(), 1);
-  Form1* help = form->HelpWindow();
+  Form1* help = form->helpWindow();
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->parentWidget(), nullptr);
   EXPECT_FALSE(help->isModal());
@@ -65,7 +65,7 @@ TEST_F(HelpWindowTest, QuestionMarkTwiceShowsOneModelessWindowWithoutAnOwner) {
 
 TEST_F(HelpWindowTest, TheTextIsNamedAndReadOnlyButCanBeSelectedAndCopied) {
   Click("cmdHelp");
-  Form1* help = form->HelpWindow();
+  Form1* help = form->helpWindow();
   ASSERT_NE(help, nullptr);
   help->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(help));
@@ -86,7 +86,7 @@ TEST_F(HelpWindowTest, TheTextIsNamedAndReadOnlyButCanBeSelectedAndCopied) {
 
 TEST_F(HelpWindowTest, F1OpensHelpAndEscapeClosesIt) {
   Key(Qt::Key_F1);
-  QPointer<Form1> help = form->HelpWindow();
+  QPointer<Form1> help = form->helpWindow();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   help->activateWindow();
@@ -94,7 +94,7 @@ TEST_F(HelpWindowTest, F1OpensHelpAndEscapeClosesIt) {
   QTest::keyClick(help->Text1(), Qt::Key_Escape);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(help.isNull() || !help->isVisible());
-  EXPECT_EQ(form->HelpWindow(), nullptr);
+  EXPECT_EQ(form->helpWindow(), nullptr);
 }
 
 TEST_F(HelpWindowTest, QuestionMarkAndF1BringBackAMinimisedHelpWindow) {
@@ -102,14 +102,14 @@ TEST_F(HelpWindowTest, QuestionMarkAndF1BringBackAMinimisedHelpWindow) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     open(*this);
-    Form1* help = form->HelpWindow();
+    Form1* help = form->helpWindow();
     ASSERT_NE(help, nullptr);
     help->showMinimized();
     ASSERT_TRUE(help->isMinimized());
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     open(*this);
-    EXPECT_EQ(form->HelpWindow(), help) << "the same window";
+    EXPECT_EQ(form->helpWindow(), help) << "the same window";
     EXPECT_FALSE(help->isMinimized());
     EXPECT_TRUE(help->isVisible());
   }
@@ -117,7 +117,7 @@ TEST_F(HelpWindowTest, QuestionMarkAndF1BringBackAMinimisedHelpWindow) {
 
 TEST_F(HelpWindowTest, ResizingTheHelpWindowLeavesTheBoxAlone) {
   Click("cmdHelp");
-  Form1* help = form->HelpWindow();
+  Form1* help = form->helpWindow();
   QSize box = help->Text1()->size();
   help->resize(help->width() + 100, help->height() + 80);
   EXPECT_EQ(help->Text1()->size(), box);
@@ -125,20 +125,20 @@ TEST_F(HelpWindowTest, ResizingTheHelpWindowLeavesTheBoxAlone) {
 
 TEST_F(HelpWindowTest, EditsAreLostWhenTheWindowIsClosed) {
   Click("cmdHelp");
-  QString original = form->HelpWindow()->Text1()->toPlainText();
-  form->HelpWindow()->Text1()->setPlainText(QStringLiteral("my notes"));
-  form->HelpWindow()->close();
+  QString original = form->helpWindow()->Text1()->toPlainText();
+  form->helpWindow()->Text1()->setPlainText(QStringLiteral("my notes"));
+  form->helpWindow()->close();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(form->HelpWindow(), nullptr);
+  EXPECT_EQ(form->helpWindow(), nullptr);
   Click("cmdHelp");
-  ASSERT_NE(form->HelpWindow(), nullptr);
-  EXPECT_EQ(form->HelpWindow()->Text1()->toPlainText(), original);
+  ASSERT_NE(form->helpWindow(), nullptr);
+  EXPECT_EQ(form->helpWindow()->Text1()->toPlainText(), original);
 }
 
 TEST_F(HelpWindowTest, ClosingTheMainWindowLeavesHelpOpenAndTheProgramEndsWithTheLastWindow) {
   Click("cmdHelp");
-  QPointer<Form1> help = form->HelpWindow();
+  QPointer<Form1> help = form->helpWindow();
   bool help_still_open = false;
   bool gave_up = false;
   // The program's own event loop decides when it ends.

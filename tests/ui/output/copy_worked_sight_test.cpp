@@ -102,12 +102,12 @@ TEST_F(CopyWorkedSightTest, CopyingChangesNothingInTheWindow) {
   EnterReferenceSight();
   Click("cmdMarovel");
   std::vector<std::string> before = Printed();
-  SightInputs entries = form->Snapshot();
+  SightInputs entries = form->snapshot();
   std::string focus = Focused();
   Copy()->trigger();
   EXPECT_EQ(Printed(), before);
-  EXPECT_EQ(form->Snapshot().TimeText, entries.TimeText);
-  EXPECT_EQ(form->Snapshot().HsDegText, entries.HsDegText);
+  EXPECT_EQ(form->snapshot().TimeText, entries.TimeText);
+  EXPECT_EQ(form->snapshot().HsDegText, entries.HsDegText);
   EXPECT_EQ(Focused(), focus);
   // Tab reaches the worked sight; a click on it takes no focus from a box.
   EXPECT_EQ(Area()->focusPolicy(), Qt::TabFocus);

@@ -26,7 +26,7 @@ TEST_F(ResultAnnouncerTest, CalculateAnnouncesTheLongitudeOfThePrintedLine) {
   ASSERT_NE(notification, nullptr);
   EXPECT_EQ(notification->role(), QAccessible::Notification);
   EXPECT_EQ(notification->text(QAccessible::Name).toStdString(), "");
-  form->Calculate();
+  form->calculate();
   ASSERT_EQ(Printed().back(), "Longitude = 067°29.7'W");
   EXPECT_EQ(notification->text(QAccessible::Name).toStdString(), "Longitude 67 degrees 29.7 minutes West");
   EXPECT_EQ(WindowFocus(), "txtEqTSec");
@@ -35,7 +35,7 @@ TEST_F(ResultAnnouncerTest, CalculateAnnouncesTheLongitudeOfThePrintedLine) {
 TEST_F(ResultAnnouncerTest, AFaultNoticeIsAnnouncedInFull) {
   EnterReferenceSight();
   Enter("txtHsDeg", "89");  // above the Sun's reach from 40 N at 10 N
-  form->Calculate();
+  form->calculate();
   ASSERT_GE(Printed().size(), 2u);
   std::string spoken = Notification()->text(QAccessible::Name).toStdString();
   std::string printed;

@@ -40,14 +40,14 @@ class WorkedSightViewTest : public Form8Fixture {
     auto fresh = std::make_unique<Form8>(&feedback);
     for (const char* box : {"txtTime", "txtDecDeg", "txtDecMin", "txtLDeg", "txtLMin", "txtHsDeg", "txtHsMin",
                             "txtEqTMin", "txtEqTSec"}) {
-      fresh->ControlAs<QLineEdit>(box)->setText(Box(box)->text());
+      fresh->controlAs<QLineEdit>(box)->setText(Box(box)->text());
     }
-    fresh->ControlAs<QAbstractButton>("optPM")->setChecked(Button("optPM")->isChecked());
-    fresh->ControlAs<QAbstractButton>("chkMinutes")->blockSignals(true);
-    fresh->ControlAs<QAbstractButton>("chkMinutes")->setChecked(Button("chkMinutes")->isChecked());
-    fresh->ControlAs<QAbstractButton>("chkMinutes")->blockSignals(false);
-    fresh->Calculate();
-    EXPECT_EQ(fresh->Surface().Lines(), Printed());
+    fresh->controlAs<QAbstractButton>("optPM")->setChecked(Button("optPM")->isChecked());
+    fresh->controlAs<QAbstractButton>("chkMinutes")->blockSignals(true);
+    fresh->controlAs<QAbstractButton>("chkMinutes")->setChecked(Button("chkMinutes")->isChecked());
+    fresh->controlAs<QAbstractButton>("chkMinutes")->blockSignals(false);
+    fresh->calculate();
+    EXPECT_EQ(fresh->surface().Lines(), Printed());
     fresh->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(fresh.get()));
     return fresh;
@@ -163,7 +163,7 @@ TEST_F(WorkedSightViewTest, TheScreenShowsEachSightAsIfDrawnFirst) {
     if (!step.unseen.empty()) {
       QApplication::processEvents();
       for (const auto& [box, text] : step.unseen) Box(box)->setText(QString::fromUtf8(text));
-      form->Calculate();
+      form->calculate();
     }
     for (const auto& [box, text] : step.entries) Box(box)->setText(QString::fromUtf8(text));
     Click(step.click);

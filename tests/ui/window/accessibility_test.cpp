@@ -87,7 +87,7 @@ TEST_F(AccessibilityTest, DropDownListsGiveTheShownItemAsValueAndTheirItemsAsChi
     EXPECT_EQ(items->role(), QAccessible::List);
     EXPECT_EQ(items->childCount(), row.items);
   }
-  form->ControlAs<QComboBox>("cboDec")->setCurrentIndex(1);
+  form->controlAs<QComboBox>("cboDec")->setCurrentIndex(1);
   EXPECT_EQ(AccessibleText(Widget("cboDec"), QAccessible::Value), "S");
   EXPECT_EQ(AccessibleText(Widget("cboDec"), QAccessible::Name), "Declination, name");
 }
@@ -95,7 +95,7 @@ TEST_F(AccessibilityTest, DropDownListsGiveTheShownItemAsValueAndTheirItemsAsChi
 // A screen reader opening a list is a click on it: a box that holds the focus
 // holds it against that too, and once corrected lets the list open.
 TEST_F(AccessibilityTest, OpeningAListGivesWayToAHeldBox) {
-  auto* list = form->ControlAs<QComboBox>("cboDec");
+  auto* list = form->controlAs<QComboBox>("cboDec");
   QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(list)->actionInterface();
   ASSERT_NE(actions, nullptr);
   Enter("txtHsDeg", "146");

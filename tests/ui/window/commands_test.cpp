@@ -22,7 +22,7 @@ TEST_F(CommandsTest, CalculatePrintsTheWorkedSightOfTheEntries) {
   EnterReferenceSight();
   Click("cmdMarovel");
   ASSERT_FALSE(Printed().empty());
-  EXPECT_EQ(Printed(), WorkedSightOf(form->Snapshot()));
+  EXPECT_EQ(Printed(), WorkedSightOf(form->snapshot()));
   EXPECT_EQ(Printed().back(), "Longitude = 067°29.7'W");
 }
 
@@ -33,7 +33,7 @@ TEST_F(CommandsTest, AltCCalculates) {
   EnterReferenceSight();
   Key(Qt::Key_C, Qt::AltModifier);
   ASSERT_TRUE(QTest::qWaitFor([this] { return !Printed().empty(); }));
-  EXPECT_EQ(Printed(), WorkedSightOf(form->Snapshot()));
+  EXPECT_EQ(Printed(), WorkedSightOf(form->snapshot()));
 }
 }
 
@@ -42,13 +42,13 @@ namespace {
 TEST_F(CommandsTest, RoundToTableValuesRecalculatesOnEveryChange) {
   EnterReferenceSight();
   Click("chkMinutes");
-  SightInputs rounded = form->Snapshot();
+  SightInputs rounded = form->snapshot();
   ASSERT_TRUE(rounded.RoundToTable);
   EXPECT_EQ(Printed(), WorkedSightOf(rounded));
   std::vector<std::string> ticked = Printed();
   Type(" ");  // the check box has the focus: the space bar clears it
   ASSERT_FALSE(Button("chkMinutes")->isChecked());
-  EXPECT_EQ(Printed(), WorkedSightOf(form->Snapshot()));
+  EXPECT_EQ(Printed(), WorkedSightOf(form->snapshot()));
   EXPECT_NE(Printed(), ticked);
 }
 
@@ -100,7 +100,7 @@ TEST_F(CommandsTest, DmMHidesTheSecondsAndTheNextCalculateIgnoresThem) {
   Click("cmdMarovel");
   EXPECT_TRUE(Box("txtHsSec")->text().isEmpty());
   EXPECT_TRUE(Box("txtIESec")->text().isEmpty());
-  SightInputs in = form->Snapshot();
+  SightInputs in = form->snapshot();
   EXPECT_EQ(Printed(), WorkedSightOf(in));
   Click("optHsDMS");
   EXPECT_TRUE(Box("txtHsSec")->text().isEmpty());
@@ -114,7 +114,7 @@ TEST_F(CommandsTest, ASightThatCannotBeWorkedReplacesTheWorkedSightByTheReason) 
   Click("cmdMarovel");
   SightWork work;
   work.Pi = ComputePi();
-  ReductionFault fault = RunReduction(form->Snapshot(), work);
+  ReductionFault fault = RunReduction(form->snapshot(), work);
   ASSERT_NE(fault, ReductionFault::None);
   std::vector<std::string> lines = Printed();
   ASSERT_GE(lines.size(), 2u);

@@ -35,11 +35,11 @@ int FirstLineRow(const QImage& image, int from, int to, QRgb colour) {
 }
 
 TEST_F(PlacesFrameTest, TheBorderRunsThroughTheCaptionAtTheTopAndClearOfTheOptions) {
-  auto* frame = form->ControlAs<PlacesFrame>("framePlaces");
+  auto* frame = form->controlAs<PlacesFrame>("framePlaces");
   ASSERT_NE(frame, nullptr);
   QImage image = Drawn(frame);
-  QRgb border = frame->BorderColour().rgb();
-  QRect caption = frame->CaptionRect();
+  QRgb border = frame->borderColour().rgb();
+  QRect caption = frame->captionRect();
   // The top line, right of the caption.
   int top = FirstLineRow(image, caption.right() + 4, frame->width() - 2, border);
   ASSERT_GE(top, 0) << "no top border line";
@@ -52,7 +52,7 @@ TEST_F(PlacesFrameTest, TheBorderRunsThroughTheCaptionAtTheTopAndClearOfTheOptio
 }
 
 TEST_F(PlacesFrameTest, TheInsideIsTheWindowsOwnColour) {
-  auto* frame = form->ControlAs<PlacesFrame>("framePlaces");
+  auto* frame = form->controlAs<PlacesFrame>("framePlaces");
   QImage image = Drawn(frame);
   QRgb window = form->palette().color(QPalette::Window).rgb();
   double ratio = image.devicePixelRatio();
@@ -105,8 +105,8 @@ TEST_F(PlacesFrameTest, MorningAndAfternoonHaveOneSizeOfCircleOnOneLine) {
   for (const char* checked : {"optAM", "optPM"}) {
     SCOPED_TRACE(checked);
     static_cast<QRadioButton*>(Widget(checked))->setChecked(true);
-    QRectF morning = DrawnCircle(Widget("framePlaces"), form->ControlAs<QRadioButton>("optAM"), window);
-    QRectF afternoon = DrawnCircle(Widget("framePlaces"), form->ControlAs<QRadioButton>("optPM"), window);
+    QRectF morning = DrawnCircle(Widget("framePlaces"), form->controlAs<QRadioButton>("optAM"), window);
+    QRectF afternoon = DrawnCircle(Widget("framePlaces"), form->controlAs<QRadioButton>("optPM"), window);
     ASSERT_FALSE(morning.isEmpty());
     ASSERT_FALSE(afternoon.isEmpty());
     EXPECT_EQ(morning.size(), afternoon.size());

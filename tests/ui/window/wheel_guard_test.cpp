@@ -22,7 +22,7 @@ bool WheelDown(QComboBox* list) {
 TEST_F(WheelGuardTest, TheWheelTurnsNoListWithoutTheFocus) {
   for (const char* name : {"cboDec", "cboL", "cboIE"}) {
     SCOPED_TRACE(name);
-    auto* list = form->ControlAs<QComboBox>(name);
+    auto* list = form->controlAs<QComboBox>(name);
     Box("txtTime")->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(WheelDown(list)) << "the window beneath is offered the wheel";
     EXPECT_EQ(list->currentIndex(), 0);
@@ -33,7 +33,7 @@ TEST_F(WheelGuardTest, TheWheelTurnsNoListWithoutTheFocus) {
 TEST_F(WheelGuardTest, TheWheelTurnsTheListThatHasTheFocus) {
   for (const char* name : {"cboDec", "cboL", "cboIE"}) {
     SCOPED_TRACE(name);
-    auto* list = form->ControlAs<QComboBox>(name);
+    auto* list = form->controlAs<QComboBox>(name);
     list->setFocus(Qt::TabFocusReason);
     WheelDown(list);
     EXPECT_EQ(list->currentIndex(), 1);

@@ -67,9 +67,9 @@ TEST_F(WindowLayoutTest, EveryEntryBoxHasExactlyOneRule) {
 }
 
 TEST_F(WindowLayoutTest, OpensAsANewSightNeedsIt) {
-  EXPECT_EQ(form->ControlAs<QComboBox>("cboDec")->currentText(), "N");
-  EXPECT_EQ(form->ControlAs<QComboBox>("cboL")->currentText(), "N");
-  EXPECT_EQ(form->ControlAs<QComboBox>("cboIE")->currentText(), "on the arc");
+  EXPECT_EQ(form->controlAs<QComboBox>("cboDec")->currentText(), "N");
+  EXPECT_EQ(form->controlAs<QComboBox>("cboL")->currentText(), "N");
+  EXPECT_EQ(form->controlAs<QComboBox>("cboIE")->currentText(), "on the arc");
   for (const char* selected : {"optEqTminus", "optHsDMm", "optAM"}) EXPECT_TRUE(Button(selected)->isChecked()) << selected;
   for (const char* clear : {"optEqTplus", "optHsDMS", "optPM", "chkMinutes"}) EXPECT_FALSE(Button(clear)->isChecked()) << clear;
   for (const FieldRule& rule : FieldRules()) EXPECT_TRUE(Box(rule.field)->text().isEmpty()) << rule.field;
@@ -139,7 +139,7 @@ TEST_F(WindowLayoutTest, EveryCaptionFitsItsControl) {
 }
 
 int InkInOutputArea(Form8& form) {
-  QImage image = form.grab(form.OutputArea()).toImage();
+  QImage image = form.grab(form.outputArea()).toImage();
   QRgb background = image.pixel(image.width() - 1, image.height() - 1);
   int ink = 0;
   for (int y = 0; y < image.height(); ++y) {
@@ -152,13 +152,13 @@ TEST_F(WindowLayoutTest, TheWorkedSightIsStillThereAfterMinimisingAndRestoring) 
   EXPECT_EQ(InkInOutputArea(*form), 0);
   EnterReferenceSight();
   Click("cmdMarovel");
-  QImage before = form->grab(form->OutputArea()).toImage();
+  QImage before = form->grab(form->outputArea()).toImage();
   EXPECT_GT(InkInOutputArea(*form), 0);
   form->showMinimized();
   QApplication::processEvents();
   form->showNormal();
   QApplication::processEvents();
-  EXPECT_EQ(form->grab(form->OutputArea()).toImage(), before);
+  EXPECT_EQ(form->grab(form->outputArea()).toImage(), before);
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ TEST_F(WindowLayoutTest, EveryOptionCircleIsDrawnWhole) {
   for (const ControlSpec& row : Form8Controls()) {
     if (row.kind != ControlKind::Option) continue;
     SCOPED_TRACE(std::string(row.name));
-    auto* option = form->ControlAs<QRadioButton>(row.name);
+    auto* option = form->controlAs<QRadioButton>(row.name);
     ASSERT_NE(option, nullptr);
     QStyleOptionButton style_option;
     style_option.initFrom(option);

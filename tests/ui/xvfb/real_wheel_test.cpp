@@ -42,7 +42,7 @@ class RealWheelTest : public Form8Fixture {
 TEST_F(RealWheelTest, AListWithoutTheFocusKeepsItsItemAndTheWindowGetsTheWheel) {
   for (const char* name : {"cboDec", "cboL", "cboIE"}) {
     SCOPED_TRACE(name);
-    auto* list = form->ControlAs<QComboBox>(name);
+    auto* list = form->controlAs<QComboBox>(name);
     Box("txtTime")->setFocus(Qt::TabFocusReason);
     ASSERT_FALSE(list->hasFocus());
     WheelCounter window(form.get());
@@ -54,7 +54,7 @@ TEST_F(RealWheelTest, AListWithoutTheFocusKeepsItsItemAndTheWindowGetsTheWheel) 
 }
 
 TEST_F(RealWheelTest, AListWithTheFocusStillTurnsWithTheWheel) {
-  auto* list = form->ControlAs<QComboBox>("cboDec");
+  auto* list = form->controlAs<QComboBox>("cboDec");
   list->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(Wheel(list, "5"));
   EXPECT_EQ(list->currentText().toStdString(), "S");
