@@ -4,16 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/box_verdict.h"
 #include "core/field_rule.h"
-
-// Whether the window's box whose rules are `box` takes `text`, and if not,
-// which test refuses it; `at` is the byte the key filter stops at. No text is
-// made: a logbook takes most values.
-struct BoxVerdict {
-  enum Kind { Taken, Missing, NotTaken, TooLong, OutOfRange } kind;
-  std::size_t at = 0;
-};
-BoxVerdict JudgeBox(const FieldRule& box, std::string_view text, bool dms, double driven_value = 0);
 
 // Why the window would refuse `text` in the box whose rules are `box`, or
 // empty when the box takes it. The window's own rules
