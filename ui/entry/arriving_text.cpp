@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 ArrivingText Admit(const FieldRule& rule, const QLineEdit& box, const QString& incoming, bool dms) {
   // The selection is replaced, so a point inside it does not count against
@@ -22,4 +23,27 @@ ArrivingText Admit(const FieldRule& rule, const QLineEdit& box, const QString& i
     out.beep = true;
   }
   return out;
+}
+
+TypableTextGate::TypableTextGate(const FieldRule& rule, std::function<bool()> dms, std::function<void()> beep,
+                                 QObject* parent)
+    : QValidator(parent), rule_(rule), dms_(std::move(dms)), beep_(std::move(beep)) {}
+
+QValidator::State TypableTextGate::validate(QString& text, int& cursor) const {
+  const QString normal = text.normalized(QString::NormalizationForm_KC);
+  FilteredPiece piece = FilterPiece(rule_, normal.toStdU16String(), {}, dms_());
+  QString kept = QString::fromStdString(piece.kept);
+  bool refused = piece.refused;
+  // NFKC can make one character several ("²" stays one, "⑫" is "12"): the
+  // box's length still holds.
+  if (rule_.max_length > 0 && kept.size() > rule_.max_length) {
+    kept.truncate(rule_.max_length);
+    refused = true;
+  }
+  if (kept != text) {
+    cursor = static_cast<int>(std::min<qsizetype>(cursor, kept.size()));
+    text = kept;
+  }
+  if (refused) beep_();
+  return Acceptable;
 }

@@ -2,6 +2,7 @@
 #include "ui/entry/back_colour.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -25,15 +26,17 @@ namespace {
 // entry, before the range the box's tooltip gives. Qt 6.4 has no
 // invalid-entry state, so the mark goes with the box's description, which a
 // screen reader speaks with the box and again when it changes.
-void DescribeMark(QWidget* box, BackColour colour) {
+void DescribeMark(QWidget* box, BackColour colour, const QString& reason = {}) {
   QString description;
-  if (colour == BackColour::Error) description = QStringLiteral("Invalid entry. ") + box->toolTip();
+  if (colour == BackColour::Error) {
+    // A refusal's reason names the range itself.
+    description = QCoreApplication::translate("BackColour", "Invalid entry.") + QLatin1Char(' ') +
+                  (reason.isEmpty() ? box->toolTip() : reason);
+  }
   if (box->accessibleDescription() != description) box->setAccessibleDescription(description);
 }
 
-}  // namespace
-
-void SetBackColour(QWidget* box, BackColour colour) {
+void Paint(QWidget* box, BackColour colour) {
   const QPalette system = QApplication::palette();
   QPalette palette = box->palette();
   // Every colour group, so that a disabled box shows its grey too.
@@ -45,5 +48,16 @@ void SetBackColour(QWidget* box, BackColour colour) {
     palette.setColor(group, QPalette::Text, ReadableTextOn(back, system.color(group, QPalette::Text)));
   }
   box->setPalette(palette);
+}
+
+}  // namespace
+
+void SetBackColour(QWidget* box, BackColour colour) {
+  Paint(box, colour);
   DescribeMark(box, colour);
+}
+
+void MarkRefused(QWidget* box, const QString& reason) {
+  Paint(box, BackColour::Error);
+  DescribeMark(box, BackColour::Error, reason);
 }

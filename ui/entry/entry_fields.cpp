@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <string>
 
+#include "core/box_verdict.h"
 #include "core/text_value.h"
 #include "ui/entry/arriving_text.h"
 #include "ui/entry/back_colour.h"
@@ -78,6 +80,8 @@ EntryFields::EntryFields(const Lookup& control, QAbstractButton* dms, WindowFeed
     // Text is not dragged out of a box: a drag that moves it would cut the
     // box's value behind the user's back. Copy and cut do it in the open.
     edit->setDragEnabled(false);
+    edit->setValidator(new TypableTextGate(
+        *boxes_[i].rule, [this] { return dms_->isChecked(); }, [this] { feedback_.Beep(); }, edit));
     connect(edit, &QLineEdit::textChanged, this, [this, i] { applyChangeRule(boxes_[i]); });
   }
 }
@@ -100,6 +104,48 @@ bool EntryFields::holdsFocus(const QWidget* focus) const {
   if (box == nullptr || box->rule->holds_focus == nullptr) return false;
   std::string text = Utf8(box->edit->text());
   return box->rule->holds_focus(reading(*box, text));
+}
+
+namespace {
+
+// Why a box's text is refused, in the words of its range: Latitude,
+// degrees: "-" cannot be typed there ("-9"; 0 to 90).
+QString RefusalReason(const FieldRule& rule, const QString& text, const BoxVerdict& verdict, bool dms) {
+  QString quantity = QString::fromUtf8(rule.quantity.data(), static_cast<qsizetype>(rule.quantity.size()));
+  std::string range_text = RangeText(rule, dms);
+  QString range = QString::fromStdString(range_text.substr(rule.quantity.size() + 2));
+  QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+  if (verdict.kind == BoxVerdict::NotTaken) {
+    // The whole character at the byte the filter stopped at.
+    QString rest = QString::fromStdString(Utf8(text).substr(verdict.at));
+    QString refused = rest.left(rest.size() > 1 && rest.at(0).isHighSurrogate() ? 2 : 1);
+    return QCoreApplication::translate("EntryFields", "%1: \"%2\" cannot be typed there (%3; %4)")
+        .arg(quantity, refused, quoted, range);
+  }
+  if (verdict.kind == BoxVerdict::TooLong) {
+    return QCoreApplication::translate("EntryFields", "%1: %2 has more characters than the box holds (%3)")
+        .arg(quantity, quoted, range);
+  }
+  return QCoreApplication::translate("EntryFields", "%1: %2 is not taken (%3)").arg(quantity, quoted, range);
+}
+
+}  // namespace
+
+std::vector<std::string> EntryFields::markUntypable(QLineEdit** first) {
+  std::vector<std::string> reasons;
+  *first = nullptr;
+  for (const Box& box : boxes_) {
+    QString text = box.edit->text();
+    double driven = box.driven != nullptr ? TextValue(Utf8(box.driven->text())) : 0.0;
+    BoxVerdict verdict = JudgeBox(*box.rule, Utf8(text), dms_->isChecked(), driven);
+    bool refused = verdict.kind == BoxVerdict::NotTaken || verdict.kind == BoxVerdict::TooLong || verdict.holds;
+    if (!refused) continue;
+    QString reason = RefusalReason(*box.rule, text, verdict, dms_->isChecked());
+    MarkRefused(box.edit, reason);
+    reasons.push_back(Utf8(reason));
+    if (*first == nullptr) *first = box.edit;
+  }
+  return reasons;
 }
 
 void EntryFields::applyChangeRule(const Box& box) {

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,12 @@ class EntryFields : public QObject {
 
   // True when `focus` is an entry box whose value may not be left as it is.
   bool holdsFocus(const QWidget* focus) const;
+  // Before a calculation: every box whose whole text typing could not have
+  // left there (a character no key is let through for, more than the box
+  // holds, a value its leave check would not let go) is marked red with its
+  // reason. Returns the reasons, in tab order; empty when every box may be
+  // worked. `first` is set to the first box refused.
+  std::vector<std::string> markUntypable(QLineEdit** first);
   // The box's editing menu, whose Paste meets the key filter; the base of
   // any context menu of a box. nullptr for a widget that is no entry box.
   QMenu* editMenu(QLineEdit* box);

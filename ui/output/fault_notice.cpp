@@ -36,12 +36,16 @@ std::vector<std::string> Wrapped(std::string_view text, int columns) {
 
 }  // namespace
 
-void PrintFaultNotice(ReductionFault fault, PrintSurface& surface) {
+void PrintEntriesNotice(const std::vector<std::string>& reasons, PrintSurface& surface) {
   surface.Clear();
   surface.SetTop(kWorkedSightTopTwips);
   surface.SetFontName(kWorkedSightFont);
   surface.PrintStatement({TextItem{"No worked sight can be made from these entries."}}, EndLine);
-  for (const std::string& line : Wrapped(FaultReason(fault), kNoticeColumns)) {
-    surface.PrintStatement({TextItem{line}}, EndLine);
+  for (const std::string& reason : reasons) {
+    for (const std::string& line : Wrapped(reason, kNoticeColumns)) surface.PrintStatement({TextItem{line}}, EndLine);
   }
+}
+
+void PrintFaultNotice(ReductionFault fault, PrintSurface& surface) {
+  PrintEntriesNotice({std::string(FaultReason(fault))}, surface);
 }

@@ -333,6 +333,17 @@ void Form8::calculate() {
     controlAs<QLineEdit>("txtHsSec")->setText(QString());
     controlAs<QLineEdit>("txtIESec")->setText(QString());
   }
+  // A screen reader or an automation tool can set a text that typing could
+  // not leave; such a text is never worked.
+  QLineEdit* refused = nullptr;
+  std::vector<std::string> reasons = fields_->markUntypable(&refused);
+  if (!reasons.empty()) {
+    PrintEntriesNotice(reasons, surface_);
+    output_->surfacePrinted(false);
+    refused->setFocus(Qt::OtherFocusReason);
+    announcer_->announce(QString::fromStdString(SpokenLines(surface_.Lines())));
+    return;
+  }
   SightInputs in = snapshot();
   ReductionFault fault = RunReduction(in, work_);
   if (fault == ReductionFault::None) {

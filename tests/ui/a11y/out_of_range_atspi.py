@@ -10,43 +10,13 @@ carry the line that names the field and its range."""
 import os
 import subprocess
 import sys
-import time
 
-try:
-    import pyatspi
-except ImportError:
-    print("SKIP: python3-pyatspi is missing (scripts/setup.sh installs it)")
-    sys.exit(77)
+from atspi_reading import application, descendant, wait_for  # skips the check without pyatspi
+import pyatspi
 
 
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
-
-
-def wait_for(what, test, seconds=15):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            found = test()
-        except Exception:  # an object that went away while being read
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    print("FAIL: " + what)
-    sys.exit(1)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == "timesight":
-            return app
-    return None
-
-
-def descendant(root, test):
-    return pyatspi.findDescendant(root, lambda o: o is not None and test(o))
 
 
 def texts_of(root):

@@ -6,9 +6,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 #include "tests/ui/form8_fixture.h"
 #include "ui/look/application_title.h"
+#include "ui/feedback/dialog_feedback.h"
 #include "ui/feedback/out_of_range_box.h"
 
 namespace {
@@ -47,6 +49,30 @@ TEST_F(OutOfRangeBoxTest, IsWideEnoughForItsCaptionOnATitleBar) {
   EXPECT_GT(room, QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + 50) << "more than Qt allows";
   EXPECT_GE(box->width(), room);
   box->close();
+}
+
+// The box opens from the event loop, so that no caller (a screen reader
+// setting a text through the accessibility interface) waits on it. Asked
+// twice before it opens, it opens once with the later line; asked while it
+// is open, it opens once more after it closes.
+TEST_F(OutOfRangeBoxTest, OpensFromTheEventLoopOnceForEachWait) {
+  DialogFeedback dialogs(form.get());
+  dialogs.OutOfRange(QStringLiteral("Declination, degrees: 0 to 23"));
+  dialogs.OutOfRange(QStringLiteral("Latitude, degrees: 0 to 90"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "opened inside the call";
+  std::vector<std::string> shown;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    shown.push_back(box->informativeText().toStdString());
+    if (shown.size() == 1) dialogs.OutOfRange(QStringLiteral("GMT: 000000 to 235959"));
+    box->accept();
+  });
+  closer.start(20);
+  for (int i = 0; i < 250 && shown.size() < 2; ++i) QTest::qWait(20);
+  QTest::qWait(200);  // and no third
+  EXPECT_EQ(shown, (std::vector<std::string>{"Latitude, degrees: 0 to 90", "GMT: 000000 to 235959"}));
 }
 
 struct RangeRow {
