@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "core/utf8.h"  // CharacterSlice, ColumnCount: a time is cut in characters
+
 // The number at the start of an entry text: blanks, tabs and line feeds are
 // dropped wherever they stand, then an optional sign, then digits with at most
 // one "." (never a locale's comma). Reading stops at the first character that
@@ -15,13 +17,8 @@ double TextValue(std::string_view text);
 // values too (RoundHalfUp(-2.5, 1) is -2).
 double RoundHalfUp(double x, double k);
 
-// Characters start to start + count - 1 of a UTF-8 text, counted from 0 in
-// characters, not bytes; a piece beyond the end is short or empty.
-std::string_view CharacterSlice(std::string_view text, int start, int count);
-
-// The pieces of a time typed as hhmmss: characters 1-2, 3-4 and 5-6, each
-// cut where the one before it ends; a piece beyond the end of a shorter text
-// is short or empty.
+// The pieces of a time typed as hhmmss: characters 1-2, 3-4 and 5-6; a
+// piece beyond the end of a shorter text is short or empty.
 struct TimePieces {
   std::string_view hours, minutes, seconds;
 };
@@ -31,6 +28,3 @@ TimePieces CutTime(std::string_view text);
 // 3-4 and 5-6 read as hours, minutes and seconds; a piece beyond the end of
 // a shorter text counts 0 (so "1230" is 12.5).
 double TimeTextHours(std::string_view text);
-
-// Number of characters of a UTF-8 text: on the print surface, its columns.
-int ColumnCount(std::string_view text);

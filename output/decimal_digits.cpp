@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/powers_of_ten.h"
+
 namespace {
 
 // Adds one unit in the last digit, carrying leftwards; "999" becomes "1" one
@@ -61,8 +63,6 @@ int ScientificDigits(double magnitude, int precision, char* digits, int capacity
 // A whole number with no more digits than are kept needs no rounding, and
 // reading it as an integer is much faster (exact: it lies below 2^53).
 bool WholeNumberDigits(double magnitude, int significant, DecimalDigits& out) {
-  static constexpr double kPowersOfTen[] = {1,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   double limit = kPowersOfTen[significant < 15 ? significant : 15];
   if (magnitude >= limit || magnitude != std::floor(magnitude)) return false;
   auto result = std::to_chars(out.digits.data(), out.digits.data() + out.digits.size(),
@@ -79,7 +79,6 @@ bool WholeNumberDigits(double magnitude, int significant, DecimalDigits& out) {
 // rounded value. Most figures of the worked sight are such decimals (logs to
 // five places, minutes to tenths), and finding them this way is cheap.
 bool ShortDecimalDigits(double magnitude, DecimalDigits& out) {
-  static constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
   if (magnitude >= 1e8) return false;
   for (int k = 1; k <= 7; ++k) {
     double scaled = std::nearbyint(magnitude * kPowersOfTen[k]);

@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/powers_of_ten.h"
 #include "output/decimal_digits.h"
 
 namespace {
-
-constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 int SignificantDigitsOf(StoredWidth width) {
   switch (width) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/text_value.h"  // ColumnCount
+#include "core/utf8.h"  // ColumnCount
 
 #include <span>
 #include <string>

@@ -3,6 +3,7 @@
 
 #include "cli/logbook/quoted_text.h"
 #include "core/text_value.h"
+#include "core/utf8.h"
 
 std::string BoxRefusal(const FieldRule& rule, std::string_view what, std::string_view text, bool dms,
                        double driven_value, std::string_view shown) {
@@ -16,11 +17,8 @@ std::string BoxRefusal(const FieldRule& rule, std::string_view what, std::string
     case BoxVerdict::Missing: return std::string(what) + " is missing" + range;
     case BoxVerdict::NotTaken: {
       std::size_t i = verdict.at;
-      std::size_t end = i + 1;
       // The whole of a character beyond ASCII is quoted, not its first byte.
-      if (static_cast<unsigned char>(text[i]) >= 0x80) {
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-      }
+      const std::size_t end = static_cast<unsigned char>(text[i]) >= 0x80 ? CharacterEnd(text, i) : i + 1;
       return lead + Quoted(shown) + ": " + Quoted(text.substr(i, end - i)) + " is not taken" + range;
     }
     case BoxVerdict::TooLong:

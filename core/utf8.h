@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The few facts about UTF-8 that the readers of entry texts, the print
+// surface and the command line's messages share.
+
+// A byte 10xxxxxx, which carries on the character before it.
+inline bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Where the character that starts at byte `at` ends: past that byte and the
+// continuation bytes after it. Any byte starts a character here, so a stray
+// continuation byte is one of its own. Valid for at < text.size().
+inline std::size_t CharacterEnd(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && IsContinuationByte(text[end])) ++end;
+  return end;
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0
+// when none starts there: a stray continuation byte, a cut sequence, an
+// over-long form, a surrogate or a code point beyond U+10FFFF.
+std::size_t SequenceLength(std::string_view text);
+
+// Characters start to start + count - 1 of a UTF-8 text, counted from 0 in
+// characters, not bytes; a piece beyond the end is short or empty.
+std::string_view CharacterSlice(std::string_view text, int start, int count);
+
+// Number of characters of a UTF-8 text: on the print surface, its columns.
+// A continuation byte never counts, not even a stray one at the front.
+int ColumnCount(std::string_view text);
