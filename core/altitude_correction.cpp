@@ -5,7 +5,7 @@
 #include "core/reduction.h"
 #include "core/text_value.h"
 
-ReductionFault AltitudeCorrection(const SightInputs& in, SightWork& w) {
+ReductionFault AltitudeCorrection(const SightInputs& in, SightWork& w, FigureHook* hook) {
   // Seconds count only in the DMS format; in DM.m the minutes carry tenths.
   double hs_seconds = in.DmsFormat ? TextValue(in.HsSecText) : 0.0;
   double ie_seconds = in.DmsFormat ? TextValue(in.IeSecText) : 0.0;
@@ -38,6 +38,7 @@ ReductionFault AltitudeCorrection(const SightInputs& in, SightWork& w) {
   }
   w.Corrections = WorkCorrections(hs_plus_ic, in.Corrections);
   w.HoMinutes = w.Corrections.observed_minutes;
+  if (!GoesOn(hook, WrittenFigure::ObservedAltitude, w)) return ReductionFault::StoppedByHook;
 
   auto degrees = TruncToInt16(w.HoMinutes / 60);
   // The degrees are taken back to minutes in 16 bits as well.

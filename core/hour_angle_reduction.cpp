@@ -3,18 +3,10 @@
 
 #include "core/narrowing.h"
 #include "core/reduction.h"
+#include "core/tabular_log.h"
 #include "core/text_value.h"
 
 namespace {
-
-double Radians(double degrees, double pi) { return (degrees * pi) / 180; }
-
-double CommonLog(double y) { return std::log(y) / std::log(10.0); }
-
-// A tabular log carries +10, the way the book of tables prints it, and holds
-// five decimals. `sign` is +1 for a sine or cosine, -1 for a cosecant or
-// secant. Valid for 0 < y <= 1 (any positive y gives a finite result).
-double TabularLog(int sign, double y) { return RoundHalfUp(10 + sign * CommonLog(y), 100000); }
 
 // The degree and minute split of an angle as the worked form shows it:
 // whole degrees by floor, minutes rounded by the table mode, 60 carried.
@@ -32,7 +24,7 @@ bool SplitAngle(double angle, bool round_to_table, std::int16_t& degrees, double
 
 }  // namespace
 
-ReductionFault HourAngleReduction(const SightInputs& in, SightWork& w) {
+ReductionFault HourAngleReduction(const SightInputs& in, SightWork& w, FigureHook* hook) {
   const bool table = in.RoundToTable;
   // The half-sum formula holds only inside these bounds; outside them the
   // trigonometric functions would wrap round and give a false hour angle.
@@ -45,10 +37,13 @@ ReductionFault HourAngleReduction(const SightInputs& in, SightWork& w) {
   double p = 90 - w.Dec;
   if (!SplitAngle(p, table, w.PDeg, w.PMin)) return ReductionFault::DeclinationBeyondPole;
   w.PolarDist = w.PMin / 60 + w.PDeg;
+  if (!GoesOn(hook, WrittenFigure::PolarDistance, w)) return ReductionFault::StoppedByHook;
 
   w.HalfSum = ((w.PolarDist * 60 + w.HoMinutes) + w.Lat * 60) / 2 / 60;
+  if (!GoesOn(hook, WrittenFigure::HalfSum, w)) return ReductionFault::StoppedByHook;
   if (!SplitAngle(w.HalfSum, table, w.SDeg, w.SMin)) return ReductionFault::AltitudeAboveReach;
   w.Remainder = w.HalfSum - w.HoMinutes / 60;
+  if (!GoesOn(hook, WrittenFigure::Remainder, w)) return ReductionFault::StoppedByHook;
   if (!SplitAngle(w.Remainder, table, w.RDeg, w.RMin)) return ReductionFault::AltitudeAboveReach;
 
   // On the meridian the remainder is 0 or the half sum is 90°, and a log
@@ -74,8 +69,10 @@ ReductionFault HourAngleReduction(const SightInputs& in, SightWork& w) {
   double cos_s = std::cos(Radians(w.HalfSum, w.Pi));
   if (!(cos_s > 0)) return ReductionFault::AltitudeAboveReach;
   w.LogCosS = TabularLog(+1, cos_s);
+  if (!GoesOn(hook, WrittenFigure::FourLogs, w)) return ReductionFault::StoppedByHook;
 
   w.SumLogs = ((w.LogSinR + w.LogCscP) + w.LogSecL) + w.LogCosS;
+  if (!GoesOn(hook, WrittenFigure::SumOfLogs, w)) return ReductionFault::StoppedByHook;
 
   // Half the sum carries +20 from the four tables; dropping one ten leaves
   // 10 + log sin(t/2), which cannot exceed 10. Beyond that sin²(t/2) would
@@ -96,6 +93,7 @@ ReductionFault HourAngleReduction(const SightInputs& in, SightWork& w) {
     // its column.
     w.HT = RoundHalfUp(w.HT, 1000000);
   }
+  if (!GoesOn(hook, WrittenFigure::HT, w)) return ReductionFault::StoppedByHook;
 
   // The half hour angle from its sine, as an arcsine through the arctangent;
   // the tiny guard keeps the division finite at 90°.

@@ -5,12 +5,10 @@
 
 double ComputePi() { return 4 * std::atan(1.0); }
 
-ReductionFault RunReduction(const SightInputs& in, SightWork& w) {
-  using Step = ReductionFault (*)(const SightInputs&, SightWork&);
-  static constexpr Step kSteps[] = {AltitudeCorrection, DecimalDegrees, HourAngleReduction, TimeAndLongitude};
-  for (Step step : kSteps) {
-    ReductionFault fault = step(in, w);
-    if (fault != ReductionFault::None) return fault;
-  }
-  return ReductionFault::None;
+ReductionFault RunReduction(const SightInputs& in, SightWork& w, FigureHook* hook) {
+  ReductionFault fault = AltitudeCorrection(in, w, hook);
+  if (fault == ReductionFault::None) fault = DecimalDegrees(in, w);
+  if (fault == ReductionFault::None) fault = HourAngleReduction(in, w, hook);
+  if (fault == ReductionFault::None) fault = TimeAndLongitude(in, w, hook);
+  return fault;
 }

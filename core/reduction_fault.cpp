@@ -34,6 +34,8 @@ std::string_view FaultReason(ReductionFault fault) {
     case ReductionFault::ApparentAltitudeOutOfRange:
       return "The apparent altitude hs + IC - dip is below 0° or above 90°: the full corrections are worked "
              "only between the horizon and the zenith.";
+    case ReductionFault::StoppedByHook:
+      return "The working stopped at a figure that could not be taken further.";
   }
   return "";
 }

@@ -19,6 +19,7 @@ enum class ReductionFault {
   OptionPairNotOneOfTwo,
   CorrectionOutOfRange,
   ApparentAltitudeOutOfRange,
+  StoppedByHook,  // a hook that sees the figures stopped the working
 };
 
 // The reason in words a navigator understands, one sentence.

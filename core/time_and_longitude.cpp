@@ -16,7 +16,7 @@ constexpr ReductionFault kTooLarge = ReductionFault::EquationOfTimeTooLarge;
 
 }  // namespace
 
-ReductionFault TimeAndLongitude(const SightInputs& in, SightWork& w) {
+ReductionFault TimeAndLongitude(const SightInputs& in, SightWork& w, FigureHook* hook) {
   // Each pair is one option group. With neither of morning and afternoon the
   // apparent time would be an earlier run's, and the worked form prints the
   // mark of each option that is set.
@@ -27,6 +27,7 @@ ReductionFault TimeAndLongitude(const SightInputs& in, SightWork& w) {
   double h = w.HalfT / 15;
   if (in.Morning) w.ApparentTime = 12 - (h + h);
   if (in.Afternoon) w.ApparentTime = h + h;
+  if (!GoesOn(hook, WrittenFigure::ApparentTime, w)) return ReductionFault::StoppedByHook;
 
   auto apparent_hours = FloorToInt16(w.ApparentTime);
   if (!apparent_hours) return kTooLarge;
@@ -49,6 +50,7 @@ ReductionFault TimeAndLongitude(const SightInputs& in, SightWork& w) {
   w.EqtSec = TextValue(in.EqtSecText);
   w.EqT = w.EqtMin / 60 + w.EqtSec / 3600;
   if (in.SunAhead) w.EqT = -w.EqT;
+  if (!GoesOn(hook, WrittenFigure::EquationOfTime, w)) return ReductionFault::StoppedByHook;
 
   // Mean time from the apparent time as the form shows it, whole seconds.
   w.Lmt = ((static_cast<double>(w.ApparentM) / 60 + w.ApparentH) + static_cast<double>(w.ApparentS) / 3600) +
@@ -76,6 +78,7 @@ ReductionFault TimeAndLongitude(const SightInputs& in, SightWork& w) {
 
   // Longitude in time, positive west: Greenwich later than local means west.
   w.LonTime = w.Gmt - w.Lmt;
+  if (!GoesOn(hook, WrittenFigure::LongitudeInTime, w)) return ReductionFault::StoppedByHook;
   auto lon_hours = TruncToInt16(w.LonTime);
   if (!lon_hours) return kTooLarge;
   w.LonTH = *lon_hours;
@@ -97,6 +100,7 @@ ReductionFault TimeAndLongitude(const SightInputs& in, SightWork& w) {
 
   // Longitude in arc, brought once into ±180 the short way round.
   w.Lon = w.LonTime * 15;
+  if (!GoesOn(hook, WrittenFigure::LongitudeInArc, w)) return ReductionFault::StoppedByHook;
   if (std::fabs(w.Lon) > 180) w.Lon = (360 - std::fabs(w.Lon)) * (-Sign(w.Lon));
 
   auto lon_degrees = FloorToInt16(std::fabs(w.Lon));
