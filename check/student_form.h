@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/form_line.h"
+#include "check/line_figures.h"
+
+// One line of a student's working, matched to the worked form's line by its
+// label.
+struct StudentLine {
+  FormLine line;
+  LineFigures figures;
+  std::string written;  // the figures as the student wrote them
+  int text_line = 0;    // where in the text, counted from 1
+};
+
+struct StudentForm {
+  std::vector<StudentLine> lines;        // in the order they were given
+  std::vector<int> lines_not_on_the_form;  // lines with figures but no label of the form
+  std::string error;  // why the text cannot be read, naming its line; empty when it can
+
+  const StudentLine* Find(FormLine line) const;
+};
+
+// Reads a student's working as text, one or more labelled lines per text
+// line. Labels are those the form prints ("Ho", "Polar distance", "hT",
+// "Longitude as time"), matched whatever their case, spaces and punctuation,
+// and may carry the form's own explanations ("(hs + IC + 12')", "GMT - LMT").
+// Figures are written as the form writes them or as in pencil: 84°57.3',
+// 84 57.3, 84°57', 8h 05m 01s, 8 05 01 AM, -5m 0s, 67°29.7' W. A text line
+// with a label but no digit (the title, the "Table Value" heading) gives
+// nothing. The form cannot be read when no line is recognised, a label is
+// followed by something that is not a figure, or a line is given twice.
+StudentForm ReadStudentForm(std::string_view text);

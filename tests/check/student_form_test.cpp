@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// A student's form as text: the form's own lines, pencil figures, loose
+// labels, and the texts that cannot be read.
+#include <gtest/gtest.h>
+
+#include "tests/check/check_fixture.h"
+#include "tests/core/sight_fixture.h"
+
+namespace {
+
+// The reference sight worked in pencil, without the form's signs and
+// spacing, labels in any case: 30 12.0, 8h 05m 01s, and so on.
+constexpr const char* kPencilForm =
+    "HO = 30 12.0\n"
+    "latitude 40 00.0 N  10.11575\n"
+    "Polar-distance: 80°00'  10.00665\n"
+    "half sum  75 06.0 -> 9.41016\n"
+    "REMAINDER 44°54.0′ → 9.84873\n"
+    "Sum of logs 39.38129\n"
+    "h.T. 9.69065\n"
+    "time 8h 05m 01s AM\n"
+    "E.q.T. −5m 00s\n"
+    "L.M.T. 8 00 01 a.m.\n"
+    "Longitude as time 4h 29m 59s = 4.49972 h\n"
+    "longitude 67°29.7' W\n";
+
+TEST(StudentFormTest, APencilFormOfTheReferenceSightIsOk) {
+  StudentForm form = ReadStudentForm(kPencilForm);
+  ASSERT_EQ(form.error, "");
+  ASSERT_EQ(form.lines.size(), 12u);
+  CheckResult result = CheckWork(ReferenceSight(), form);
+  for (const CheckedLine& line : result.lines)
+    EXPECT_NE(line.agreement, Agreement::Differs) << LineLabel(line.line) << ": " << line.yours << " / " << line.worked;
+  EXPECT_TRUE(result.Ok());
+  // hT to five places is within a unit of the sixth-place figure.
+  EXPECT_EQ(result.lines[6].line, FormLine::HT);
+  EXPECT_EQ(result.lines[6].agreement, Agreement::WithinInterpolation);
+}
+
+struct ReadCase {
+  const char* name;
+  const char* text;
+  FormLine line;
+  const char* written;
+};
+
+const ReadCase kReadCases[] = {
+    {"form_label_with_explanation", "Ho (hs + IC + 12') = 30°12.0'", FormLine::Ho, "30°12.0'"},
+    {"explanation_without_brackets", "Ho = hs + IC + 12' = 30°12.0'", FormLine::Ho, "30°12.0'"},
+    {"degrees_and_minutes_bare", "Half sum 75 06", FormLine::HalfSum, "75 06"},
+    {"log_alone", "Polar distance = 10.00665", FormLine::PolarDistance, "10.00665"},
+    {"gmt_less_lmt", "Longitude as time = GMT - LMT = 04:29:59", FormLine::LongitudeAsTime, "04:29:59"},
+    {"decimal_hours_alone", "longitude as time 4.49972 hours", FormLine::LongitudeAsTime, "4.49972 hours"},
+    {"name_before_the_longitude", "Longitude: W 067 29.7", FormLine::Longitude, "W 067 29.7"},
+    {"table_value_in_brackets", "(from table value 9.69055)", FormLine::TableValue, "9.69055"},
+    {"lmt_on_one_clock", "LMT 15:59:56", FormLine::Lmt, "15:59:56"},
+};
+
+class ReadLineTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadLineTest, FindsTheLineAndItsFigures) {
+  StudentForm form = ReadStudentForm(GetParam().text);
+  ASSERT_EQ(form.error, "");
+  ASSERT_EQ(form.lines.size(), 1u);
+  EXPECT_EQ(form.lines[0].line, GetParam().line);
+  EXPECT_EQ(form.lines[0].written, GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ReadLineTest, testing::ValuesIn(kReadCases),
+                         [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(StudentFormTest, TheFormsHeadingsAndNotesGiveNothing) {
+  StudentForm form = ReadStudentForm(
+      "           LONGITUDE BY TIME SIGHT OF THE LOWER LIMB OF THE SUN USING LOG-TRIG TABLE\n"
+      "                               Table Value\n"
+      "my working, Tuesday\n"
+      "Dec 10 00.0 N\n"
+      "Ho = 30°12.0'\n");
+  ASSERT_EQ(form.error, "");
+  ASSERT_EQ(form.lines.size(), 1u);
+  EXPECT_EQ(form.lines[0].line, FormLine::Ho);
+  EXPECT_EQ(form.lines_not_on_the_form, std::vector<int>{4});
+}
+
+struct UnreadableCase {
+  const char* name;
+  const char* text;
+  const char* error;
+};
+
+const UnreadableCase kUnreadable[] = {
+    {"nothing", "", "no line of the worked form was recognised"},
+    {"no_label", "30 12.0\n9.41016\n", "no line of the worked form was recognised"},
+    {"not_a_figure", "Ho = 30°12.0'\nPolar distance = x80°00.0'", "line 2: Polar distance \"x80°00.0'\" is not a figure"},
+    {"given_twice", "Ho = 30°12.0'\n\nHo = 30°14.0'", "line 3: Ho is given twice (first on line 1)"},
+    {"figures_after_the_figures", "Ho = 30°12.0' 17", "line 1: \"17\" is not a figure of the line before it"},
+    {"time_without_seconds", "Time = 08:05", "line 1: Time \"08:05\" is not a figure"},
+};
+
+class UnreadableFormTest : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableFormTest, SaysWhyAndWhere) { EXPECT_EQ(ReadStudentForm(GetParam().text).error, GetParam().error); }
+
+INSTANTIATE_TEST_SUITE_P(Forms, UnreadableFormTest, testing::ValuesIn(kUnreadable),
+                         [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+// A figure one out in the last place of a log, or a second out in a time,
+// is what interpolation gives; one more is wrong.
+TEST(StudentFormTest, InterpolationIsAllowedOneUnitAndNoMore) {
+  struct Case {
+    const char* line;
+    Agreement agreement;
+  };
+  const Case cases[] = {
+      {"Remainder = 44°54.0' -> 9.84874", Agreement::WithinInterpolation},
+      {"Remainder = 44°54.0' -> 9.84875", Agreement::Differs},
+      {"Time = 08:05:02 A.M.", Agreement::WithinInterpolation},
+      {"Time = 08:05:03 A.M.", Agreement::Differs},
+      {"Time = 08:05:01 P.M.", Agreement::Differs},
+      {"LMT = 08:00:00", Agreement::WithinInterpolation},
+      {"Longitude = 067°29.9'W", Agreement::WithinInterpolation},
+      {"Longitude = 067°30.1'W", Agreement::Differs},
+      {"Longitude = 067°29.7'E", Agreement::Differs},
+      {"Remainder = 44°54.1'", Agreement::Differs},
+  };
+  for (const Case& c : cases) {
+    CheckResult result = CheckWork(ReferenceSight(), ReadStudentForm(c.line));
+    ASSERT_EQ(result.lines.size(), 1u) << c.line;
+    EXPECT_EQ(result.lines[0].agreement, c.agreement) << c.line;
+  }
+}
+
+}  // namespace
