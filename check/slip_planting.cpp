@@ -294,7 +294,8 @@ std::vector<Planting> Plantings(const Working& right) {
   add(SlipCode::Tens, 2);
   add(SlipCode::HalfSum, 1);
   if (w.HsMinutes != w.HoMinutes) add(SlipCode::RemainderHs, 1);
-  add(SlipCode::No12, 2);
+  // The full corrections have no +12' to leave out.
+  if (right.in.Corrections.mode == CorrectionMode::Book) add(SlipCode::No12, 2);
   if (w.IndexCorr != 0) add(SlipCode::IeSign, 1);
   add(SlipCode::SecCosec, 2);
   add(SlipCode::TableMinute, 8);  // four logs, each 1' either way
