@@ -5,6 +5,7 @@
 
 #include "cli/log_comparison.h"
 #include "core/reduction.h"
+#include "core/text_value.h"
 #include "output/number_format.h"
 #include "output/worked_sight.h"
 
@@ -87,6 +88,8 @@ void SightWorker::Work(const BuiltSight& sight, bool lines, SightResult& result)
   result.lmt.clear();
   result.lon_time.clear();
   result.lon.clear();
+  result.ho.clear();
+  result.correction.clear();
   result.lines.clear();
   result.civil_date = sight.civil_date;
   result.gmt_used = sight.gmt_used;
@@ -114,6 +117,15 @@ void SightWorker::Work(const BuiltSight& sight, bool lines, SightResult& result)
   result.lon += "°";
   AppendTenths(result.lon, w.LonMin);
   result.lon += w.Lon >= 0 ? "'W" : "'E";
+  // Ho as the form's line 3 shows it, its sign in front of the degrees.
+  if (w.HoMinutes < 0 && (w.HoDeg != 0 || w.HoMin != 0)) result.ho += '-';
+  result.ho += FormatPattern(static_cast<std::int16_t>(std::abs(w.HoDeg)), "0");
+  result.ho += ' ';
+  result.ho += FormatPattern(w.HoMin, in.RoundToTable ? "00" : "00.0");
+  double total = RoundHalfUp(w.Corrections.total, 10);
+  if (total >= 0) result.correction += '+';
+  result.correction += FormatPattern(total, "0.0");
+  if (w.Corrections.low_altitude) result.warning = kLowAltitudeWarning;
   CompareWithLog(sight, w, result);
   if (lines) {
     DisplayMarovel(w, in, surface_);

@@ -13,6 +13,8 @@ struct SightResult {
   long long row = 0;  // the logbook's row; 1 for a sight given by options
   std::string dec;    // declination and equation of time used; empty when
   std::string eqt;    // the row was refused before they were known
+  std::string ho;             // "30 10.7", the observed altitude as worked, D MM.m
+  std::string correction;     // "+10.7", the total from hs + IC to Ho, signed minutes
   std::string apparent_time;  // "08:05:01 A.M.", local apparent time
   std::string lmt;            // "08:00:01", local mean time, 24-hour clock
   std::string lon_time;       // "04:29:59", longitude in time
@@ -21,7 +23,9 @@ struct SightResult {
   std::string civil_date;     // "1864-03-07", the Greenwich date worked at
   std::string gmt_used;       // "14:05:00", the GMT worked at
   std::string lon_minus_logged;  // "+12.3", minutes of arc east of the logged longitude
-  std::string warning;        // a worked longitude far from the logged or DR one
+  // Why the result is not to be trusted, or empty: a sight under 5°, a
+  // worked longitude far from the logged or DR one ("; " between them).
+  std::string warning;
   std::vector<std::string> lines;  // the thirteen lines, when asked for
 };
 

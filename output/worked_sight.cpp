@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/text_value.h"
+#include "output/corrections_line.h"
 #include "output/number_format.h"
 
 namespace {
@@ -36,7 +37,7 @@ double ValueOf(const Field& field, const SightWork& w) {
   return w.*field.real;
 }
 
-enum class When { Always, Off, On, Morning, Afternoon, SunBehind, SunAhead };
+enum class When { Always, Off, On, Morning, Afternoon, SunBehind, SunAhead, Book, Full };
 
 bool Holds(When when, const SightInputs& in) {
   switch (when) {
@@ -47,6 +48,8 @@ bool Holds(When when, const SightInputs& in) {
     case When::Afternoon: return in.Afternoon;
     case When::SunBehind: return in.SunBehind;
     case When::SunAhead: return in.SunAhead;
+    case When::Book: return in.Corrections.mode == CorrectionMode::Book;
+    case When::Full: return in.Corrections.mode == CorrectionMode::Full;
   }
   return false;
 }
@@ -62,6 +65,7 @@ enum class Piece {
   HoDegrees,        // the whole degrees of Ho, signed by Ho itself
   LongitudeName,    // "W", or "E" for a negative longitude
   AddTwelveToLmtH,  // the afternoon's 24-hour hours
+  Corrections,      // the full corrections line, and the low-altitude warning
 };
 
 struct LayoutItem {
@@ -88,6 +92,7 @@ LayoutItem Plain(double SightWork::*field) { return {.piece = Piece::Plain, .fie
 LayoutItem HoDegrees() { return {.piece = Piece::HoDegrees, .pattern = "00"}; }
 LayoutItem LongitudeName() { return {.piece = Piece::LongitudeName}; }
 LayoutItem AddTwelveToLmtH() { return {.piece = Piece::AddTwelveToLmtH}; }
+LayoutItem Corrections() { return {.piece = Piece::Corrections}; }
 const LayoutItem kDegreeSign = Text("°");
 
 struct LayoutStep {
@@ -103,9 +108,13 @@ const std::vector<LayoutStep>& WorkedSightLayout() {
   static const std::vector<LayoutStep> layout = {
       {1, When::Always, {Tab(12), Text("LONGITUDE BY TIME SIGHT OF THE LOWER LIMB OF THE SUN USING LOG-TRIG TABLE")}, EndLine},
       {2, When::Always, {Tab(32), Text("Table Value")}, EndLine},
-      {3, When::Always, {Text("Ho (hs + IC + 12') = "), HoDegrees(), kDegreeSign}, StayOnLine},
+      {3, When::Book, {Text("Ho (hs + IC + 12') = "), HoDegrees(), kDegreeSign}, StayOnLine},
+      // The full corrections name each correction in the label and give their
+      // figures on a line of their own, so that the lines below keep their columns.
+      {3, When::Full, {Text("Ho (hs + IC - dip - R + SD + PA) = "), HoDegrees(), kDegreeSign}, StayOnLine},
       {4, When::Off, {Under(&W::HoMin, "00.0"), Text("'")}, EndLine},
       {5, When::On, {Under(&W::HoMin, "00"), Text("'")}, EndLine},
+      {5, When::Full, {Corrections()}, EndLine},
       // The latitude line shows the typed entries, not the latitude worked with.
       {6, When::Always, {Text("Latitude = "), Under(&W::LatDeg, "00"), kDegreeSign}, StayOnLine},
       {7, When::Off, {Under(&W::LatMin, "00.0"), Text("' -> ")}, StayOnLine},
@@ -158,7 +167,7 @@ const std::vector<LayoutStep>& WorkedSightLayout() {
 // wherever the column it starts from is known when the list is made (at a
 // line's start, or after fixed texts only). Patterns are read here, once.
 struct Move {
-  enum Kind { Text, Tab, LogTab, Figure, Plain, HoDegrees, LongitudeName, AddTwelveToLmtH, EndLine } kind;
+  enum Kind { Text, Tab, LogTab, Figure, Plain, HoDegrees, LongitudeName, AddTwelveToLmtH, Corrections, EndLine } kind;
   std::size_t offset = 0;  // Text: its bytes in the program's texts
   std::size_t length = 0;
   int columns = 0;         // Text: its columns; Tab: the column
@@ -230,6 +239,7 @@ Program BuildProgram(const SightInputs& flags) {
         case Piece::LongitudeName: b.Add({.kind = Move::LongitudeName}); break;
         // Changes no column.
         case Piece::AddTwelveToLmtH: b.program.moves.push_back({.kind = Move::AddTwelveToLmtH}); break;
+        case Piece::Corrections: b.Add({.kind = Move::Corrections}); break;
       }
     }
     if (step.ending == Ending::EndLine) b.AddLineEnd();
@@ -237,11 +247,11 @@ Program BuildProgram(const SightInputs& flags) {
   return std::move(b.program);
 }
 
-constexpr int kFlagSettings = 32;
+constexpr int kFlagSettings = 64;
 
 int FlagSetting(const SightInputs& in) {
   return (in.RoundToTable ? 1 : 0) | (in.Morning ? 2 : 0) | (in.Afternoon ? 4 : 0) | (in.SunBehind ? 8 : 0) |
-         (in.SunAhead ? 16 : 0);
+         (in.SunAhead ? 16 : 0) | (in.Corrections.mode == CorrectionMode::Full ? 32 : 0);
 }
 
 const Program& ProgramFor(const SightInputs& in) {
@@ -254,6 +264,7 @@ const Program& ProgramFor(const SightInputs& in) {
       flags.Afternoon = setting & 4;
       flags.SunBehind = setting & 8;
       flags.SunAhead = setting & 16;
+      flags.Corrections.mode = setting & 32 ? CorrectionMode::Full : CorrectionMode::Book;
       all[static_cast<std::size_t>(setting)] = BuildProgram(flags);
     }
     return all;
@@ -366,6 +377,18 @@ void DisplayMarovel(SightWork& w, const SightInputs& in, PrintSurface& surface) 
         // The reduction keeps this within 16 bits.
         w.LmtH = static_cast<std::int16_t>(w.LmtH + 12);
         break;
+      case Move::Corrections: {
+        char line[kCorrectionsLineCells];
+        int length = WriteCorrectionsLine(line, w.Corrections);  // ASCII, a column a character
+        pending.Text(std::string_view(line, static_cast<std::size_t>(length)), length);
+        if (w.Corrections.low_altitude) {
+          pending.Flush();
+          surface.EndLine();
+          pending.Text("    ", 4);
+          pending.Text(kLowAltitudeWarning, ColumnCount(kLowAltitudeWarning));
+        }
+        break;
+      }
       case Move::EndLine:
         pending.Flush();
         surface.EndLine();

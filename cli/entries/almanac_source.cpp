@@ -2,6 +2,7 @@
 #include "cli/entries/almanac_source.h"
 
 #include "almanac/sun_almanac.h"
+#include "almanac/sun_distance.h"
 
 AlmanacSource BuiltInAlmanac() {
   return {
@@ -19,5 +20,6 @@ AlmanacSource BuiltInAlmanac() {
                                                        .sun_ahead = found.sun->sun_ahead},
                                  .error = {}};
           },
+      .sun_distance = [](std::string_view date, double ut_hours) { return SunDistanceAu(*ParseIsoDate(date), ut_hours); },
   };
 }

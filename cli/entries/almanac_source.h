@@ -27,6 +27,9 @@ struct AlmanacAnswer {
 struct AlmanacSource {
   std::function<bool(std::string_view date)> reads_date;
   std::function<AlmanacAnswer(std::string_view date, double ut_hours)> look_up;
+  // The Sun's distance in AU then, for its semidiameter; empty where the
+  // date cannot be looked up. A source without it gives no distance.
+  std::function<std::optional<double>(std::string_view date, double ut_hours)> sun_distance = {};
 };
 
 // The almanac library: the Sun as a nautical almanac prints it, 1750 to 2150.

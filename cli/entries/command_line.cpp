@@ -36,6 +36,10 @@ constexpr OptionSpec kOptions[] = {
   {"--error-date", Role::Entry, Entry::ErrorDate},
   {"--dr-lon",    Role::Entry, Entry::DrLon},
   {"--logged-lon", Role::Entry, Entry::LoggedLon},
+  {"--corrections", Role::Entry, Entry::Corrections},
+  {"--eye",       Role::Entry, Entry::Eye},
+  {"--temperature", Role::Entry, Entry::Temperature},
+  {"--pressure",  Role::Entry, Entry::Pressure},
   {"--csv",       Role::Csv,     {}, {}, "FILE|-",  "work every row of a logbook (- reads standard input); the options above fill "
                                                     "in what a row leaves empty"},
   {"--output",    Role::Output,  {}, {}, "worked|csv|json", "what to write: the worked sights (the default), a CSV row or a "
@@ -166,7 +170,8 @@ std::string HelpText() {
       "Usage: timesight-cli --gmt HH:MM:SS --dec \"DD MM.m N|S\" --lat \"DD MM.m N|S\"\n"
       "         --hs \"DDD MM.m\" [--ie \"D MM.m KIND\"] --eqt \"M S ahead|behind\"\n"
       "         --morning|--afternoon [--table] [--dms] [--date YYYY-MM-DD]\n"
-      "         [--output worked|csv|json]\n"
+      "         [--corrections book|full] [--eye \"4.5 m\"|\"15 ft\"] [--temperature C]\n"
+      "         [--pressure HPA] [--output worked|csv|json]\n"
       "       timesight-cli --csv FILE|- [--output worked|csv|json]\n"
       "         [options for every row]\n"
       "\n"
@@ -201,6 +206,17 @@ std::string HelpText() {
       "almanac was entered with; with --dr-lon or --logged-lon, also lon_minus_logged\n"
       "(signed minutes, east positive) and warning: a worked longitude more than 60'\n"
       "from the logged or DR one, a likely date or E/W slip in the log.\n"
+      "\n"
+      "With --corrections (or eye, temperature, pressure), also ho, the observed\n"
+      "altitude as worked (D MM.m), correction, the total from hs + IC to Ho (signed\n"
+      "minutes), and warning, which then also tells of a sight under 5 degrees.\n"
+      "\n"
+      "Corrections: book works Ho = hs + IC + 12', the old form's fixed correction,\n"
+      "right only for a low eye at 45-60 degrees: use it for a textbook exercise. full\n"
+      "works the dip of the eye, the refraction at the temperature and pressure, and\n"
+      "the semidiameter and parallax (from the almanac with --date, else 16.0'\n"
+      "assumed): use it for a real sight. A sight under 5 degrees is worked with a\n"
+      "warning.\n"
       "\n"
       "Exit status: 0 every sight worked; 1 some sight or row refused (the reason,\n"
       "with its row, in the output and on standard error); 2 a usage error, and\n"

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <charconv>
 
 #include "cli/entries/box_check.h"
 #include "cli/entries/logbook_time_entries.h"
 #include "cli/logbook/quoted_text.h"
+#include "core/correction_settings.h"
 #include "core/text_value.h"
 
 namespace {
@@ -329,6 +331,64 @@ class Builder {
     }
   }
 
+  // A number written plainly, "10", "-2.5", "+5": nothing else on the text.
+  std::optional<double> Number(Entry entry, std::string_view unit) {
+    std::string_view text = Trimmed(entries_[entry].text);
+    std::string_view digits = text.starts_with('+') ? text.substr(1) : text;
+    double value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
+      Refuse(entry, Quoted(text) + " is not a number of " + std::string(unit));
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  // How hs becomes Ho. The settings of the full corrections are refused in
+  // book mode, whose +12' holds a dip and refraction of its own: a height of
+  // eye given there would be silently ignored.
+  void Corrections(const AlmanacSource& almanac) {
+    if (Refused()) return;
+    CorrectionSettings& s = sight_.inputs.Corrections;
+    if (entries_.Given(Entry::Corrections)) {
+      std::string_view text = Trimmed(entries_[Entry::Corrections].text);
+      std::optional<CorrectionMode> mode = ParseCorrectionMode(text);
+      if (!mode) return Refuse(Entry::Corrections, Quoted(text) + " is neither book nor full");
+      s.mode = *mode;
+    }
+    if (s.mode == CorrectionMode::Book) {
+      for (Entry e : {Entry::Eye, Entry::Temperature, Entry::Pressure}) {
+        if (entries_.Given(e)) {
+          return Refuse(e, "given with book corrections, whose fixed +12' takes no height of eye, temperature or "
+                           "pressure: choose full corrections");
+        }
+      }
+      return;
+    }
+    if (!entries_.Given(Entry::Eye)) return Refuse(Entry::Eye, "missing: the height of eye, as \"4.5 m\" or \"15 ft\"");
+    EyeHeightReading eye = ParseEyeHeight(entries_[Entry::Eye].text);
+    if (!eye.eye) return Refuse(Entry::Eye, eye.error);
+    if (std::string fault = EyeHeightFault(*eye.eye); !fault.empty()) return Refuse(Entry::Eye, fault);
+    s.eye = *eye.eye;
+    if (entries_.Given(Entry::Temperature)) {
+      std::optional<double> t = Number(Entry::Temperature, "degrees Celsius");
+      if (!t) return;
+      if (std::string fault = TemperatureFault(*t); !fault.empty()) return Refuse(Entry::Temperature, fault);
+      s.temperature_c = *t;
+    }
+    if (entries_.Given(Entry::Pressure)) {
+      std::optional<double> p = Number(Entry::Pressure, "hectopascals");
+      if (!p) return;
+      if (std::string fault = PressureFault(*p); !fault.empty()) return Refuse(Entry::Pressure, fault);
+      s.pressure_hpa = *p;
+    }
+    // The date gives the Sun's distance, and so its semidiameter.
+    if (entries_.Given(Entry::Date) && almanac.sun_distance) {
+      s.sun_distance_au = almanac.sun_distance(Trimmed(entries_[Entry::Date].text), TimeTextHours(sight_.inputs.TimeText));
+      if (!s.sun_distance_au) Refuse(Entry::Date, "the almanac gives no distance of the Sun for this date");
+    }
+  }
+
   void Require(Entry entry, std::string_view why) {
     if (!entries_.Given(entry)) Refuse(entry, std::string(why));
   }
@@ -378,6 +438,7 @@ BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac)
   if (!b.Refused() && dec_given) b.Declination();
   if (!b.Refused() && eqt_given) b.EquationOfTime();
   if (has_date && (!dec_given || !eqt_given)) b.FromAlmanac(almanac, !dec_given, !eqt_given);
+  b.Corrections(almanac);
   if (b.Refused()) return sight;
 
   const std::string& t = in.TimeText;

@@ -35,6 +35,15 @@ constexpr EntrySpec kEntries[] = {
                                                 "than 60' from it is warned of"},
   {Entry::LoggedLon, "logged_lon", "--logged-lon", "\"DDD MM.m E|W\"", "the longitude the log gives, for the column "
                                                 "lon_minus_logged; more than 60' from the worked one is warned of"},
+  {Entry::Corrections, "corrections", "--corrections", "book|full", "how hs becomes Ho: book, the fixed +12' of the "
+                                                "old form and of a textbook exercise (the default); full, dip, refraction, "
+                                                "semidiameter and parallax worked for a real sight"},
+  {Entry::Eye,   "eye",   "--eye",   "\"4.5 m\"|\"15 ft\"", "height of eye above the sea, 0 to 60 m (196.85 ft), the unit "
+                                                "said; needed with --corrections full"},
+  {Entry::Temperature, "temperature", "--temperature", "C", "air temperature, -50 to +50 °C (10 when not given), for "
+                                                "the refraction with --corrections full"},
+  {Entry::Pressure, "pressure", "--pressure", "HPA",      "barometer, 800 to 1100 hPa (1010 when not given), for the "
+                                                "refraction with --corrections full"},
 };
 // clang-format on
 

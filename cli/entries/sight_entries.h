@@ -14,8 +14,10 @@ enum class Entry {
   Gmt, Dec, Lat, Hs, Ie, Eqt, Date, Sight, Table, Dms,
   // the time as an old logbook kept it
   Day, Chronometer, ChronometerError, Rate, ErrorDate, DrLon, LoggedLon,
+  // how hs becomes Ho
+  Corrections, Eye, Temperature, Pressure,
 };
-inline constexpr std::size_t kEntryCount = 17;
+inline constexpr std::size_t kEntryCount = 21;
 
 struct EntrySpec {
   Entry entry;

@@ -13,7 +13,7 @@ struct ResultField {
   const std::string SightResult::* text;
   bool ExtraColumns::* shown = nullptr;  // always, when null
 };
-constexpr std::array<ResultField, 11> kFields = {{
+constexpr std::array<ResultField, 13> kFields = {{
     {"dec", &SightResult::dec},
     {"eqt", &SightResult::eqt},
     {"apparent_time", &SightResult::apparent_time},
@@ -23,6 +23,8 @@ constexpr std::array<ResultField, 11> kFields = {{
     {"fault", &SightResult::fault},
     {"civil_date", &SightResult::civil_date, &ExtraColumns::logbook_time},
     {"gmt_used", &SightResult::gmt_used, &ExtraColumns::logbook_time},
+    {"ho", &SightResult::ho, &ExtraColumns::corrections},
+    {"correction", &SightResult::correction, &ExtraColumns::corrections},
     {"lon_minus_logged", &SightResult::lon_minus_logged, &ExtraColumns::logged_lon},
     {"warning", &SightResult::warning, &ExtraColumns::warning},
 }};

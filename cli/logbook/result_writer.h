@@ -11,10 +11,12 @@ enum class OutputForm { Worked, Csv, Json };
 
 // The columns a run adds for the entries of an old log: civil_date and
 // gmt_used for its time, lon_minus_logged for a logged longitude, warning
-// for a logged or DR one.
+// for a logged or DR one; ho and correction for the altitude corrections,
+// whose warning tells of a sight under 5°.
 struct ExtraColumns {
   bool logbook_time = false;
   bool logged_lon = false;
+  bool corrections = false;
   bool warning = false;
 };
 
@@ -27,7 +29,8 @@ ExtraColumns ExtraColumnsFor(Present present) {
     extra.logbook_time |= present(e);
   }
   extra.logged_lon = present(Entry::LoggedLon);
-  extra.warning = present(Entry::LoggedLon) || present(Entry::DrLon);
+  for (Entry e : {Entry::Corrections, Entry::Eye, Entry::Temperature, Entry::Pressure}) extra.corrections |= present(e);
+  extra.warning = present(Entry::LoggedLon) || present(Entry::DrLon) || extra.corrections;
   return extra;
 }
 

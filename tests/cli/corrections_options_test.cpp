@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+// The altitude corrections on the command line and in a logbook.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_run.h"
+
+namespace {
+
+std::vector<std::string> Reference(std::vector<std::string> more) {
+  std::vector<std::string> args = {"--gmt", "12:30:00", "--dec", "10 00.0 N", "--lat", "40 00.0 N",
+                                   "--hs",  "30 00.0",  "--eqt", "5 0 ahead", "--morning"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+struct BadOption {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;
+};
+void PrintTo(const BadOption& c, std::ostream* os) { *os << c.name; }
+
+const BadOption kBadOptions[] = {
+    {"mode", {"--corrections", "fulll"}, "--corrections: \"fulll\" is neither book nor full"},
+    {"no eye", {"--corrections", "full"}, "--eye: missing: the height of eye, as \"4.5 m\" or \"15 ft\""},
+    {"no unit", {"--corrections", "full", "--eye", "4.5"}, "--eye: \"4.5\" does not say its unit: write \"4.5 m\" or \"4.5 ft\""},
+    {"negative eye", {"--corrections", "full", "--eye", "-1 m"},
+     "--eye: the height of eye -1 m is negative: it must be 0 to 60 m"},
+    {"eye too high", {"--corrections", "full", "--eye", "200 ft"},
+     "--eye: the height of eye 200 ft is out of range: it must be 0 to 196.85 ft (60 m)"},
+    {"cold", {"--corrections", "full", "--eye", "3 m", "--temperature", "-51"},
+     "--temperature: the temperature -51 °C is out of range: it must be -50 to +50 °C"},
+    {"hot", {"--corrections", "full", "--eye", "3 m", "--temperature", "+50.5"},
+     "--temperature: the temperature 50.5 °C is out of range: it must be -50 to +50 °C"},
+    {"not a temperature", {"--corrections", "full", "--eye", "3 m", "--temperature", "10C"},
+     "--temperature: \"10C\" is not a number of degrees Celsius"},
+    {"low pressure", {"--corrections", "full", "--eye", "3 m", "--pressure", "799.9"},
+     "--pressure: the pressure 799.9 hPa is out of range: it must be 800 to 1100 hPa"},
+    {"high pressure", {"--corrections", "full", "--eye", "3 m", "--pressure", "1100.1"},
+     "--pressure: the pressure 1100.1 hPa is out of range: it must be 800 to 1100 hPa"},
+    {"eye with the book", {"--eye", "3 m"},
+     "--eye: given with book corrections, whose fixed +12' takes no height of eye, temperature or pressure: choose "
+     "full corrections"},
+};
+
+class CorrectionOptions : public testing::TestWithParam<BadOption> {};
+
+// A refused setting works nothing: status 2, the option and its range named.
+TEST_P(CorrectionOptions, RefuseWhatIsOutOfRange) {
+  CliRun run = RunCliWith(Reference(GetParam().args));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(Lines(run.err).at(0), std::string("timesight-cli: ") + GetParam().message);
+  EXPECT_EQ(run.out, "");
+}
+INSTANTIATE_TEST_SUITE_P(Options, CorrectionOptions, testing::ValuesIn(kBadOptions));
+
+// Settings in range whose apparent altitude lies under the horizon: the
+// reduction refuses the sight as it refuses any it cannot work.
+TEST(CorrectionOptions, AnApparentAltitudeUnderTheHorizonIsNotWorked) {
+  CliRun run = RunCliWith({"--gmt", "12:30:00", "--dec", "10 00.0 N", "--lat", "40 00.0 N", "--hs", "0 10.0", "--eqt",
+                           "5 0 ahead", "--morning", "--corrections", "full", "--eye", "60 m"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("below 0°"), std::string::npos) << run.err;
+}
+
+TEST(CorrectionOptions, FullModeWorksTheFormAndTheColumns) {
+  CliRun worked = RunCliWith(Reference({"--corrections", "full", "--eye", "4.5 m"}));
+  ASSERT_EQ(worked.status, 0) << worked.err;
+  std::vector<std::string> lines = Lines(worked.out);
+  EXPECT_EQ(lines[2], "Ho (hs + IC - dip - R + SD + PA) = 30°10.7'");
+  EXPECT_EQ(lines[3], "    dip -3.7'  R -1.7'  SD +16.0' (assumed)  PA +0.1'  total +10.7'");
+  CliRun csv = RunCliWith(Reference({"--corrections", "full", "--eye", "4.5 m", "--output", "csv"}));
+  EXPECT_EQ(Lines(csv.out).at(0), "row,dec,eqt,apparent_time,lmt,lon_time,lon,fault,ho,correction,warning");
+  EXPECT_EQ(Lines(csv.out).at(1), "1,10 00.0 N,5 0 ahead,08:04:54 A.M.,07:59:54,04:30:06,067°31.5'W,,30 10.7,+10.7,");
+  CliRun json = RunCliWith(Reference({"--corrections", "full", "--eye", "4.5 m", "--output", "json"}));
+  EXPECT_NE(json.out.find(R"("fault":null,"ho":"30 10.7","correction":"+10.7","warning":null,"lines":[)"),
+            std::string::npos)
+      << json.out;
+  // Colder, heavier air bends more and lowers Ho.
+  CliRun cold = RunCliWith(
+      Reference({"--corrections", "full", "--eye", "4.5 m", "--temperature", "-20", "--pressure", "1040", "--output", "csv"}));
+  EXPECT_TRUE(Lines(cold.out).at(1).ends_with(",30 10.4,+10.4,")) << cold.out;
+}
+
+// The date gives the Sun's distance: 16.3' in early January, not 16.0' assumed.
+TEST(CorrectionOptions, TheDateGivesTheSemidiameter) {
+  CliRun run = RunCliWith({"--gmt", "12:30:00", "--lat", "40 00.0 S", "--hs", "30 00.0", "--morning", "--date",
+                           "2024-01-03", "--corrections", "full", "--eye", "15 ft"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Lines(run.out).at(3), "    dip -3.8'  R -1.7'  SD +16.3'  PA +0.1'  total +10.9'");
+}
+
+TEST(CorrectionOptions, ALowSightIsWorkedWithAWarning) {
+  CliRun run = RunCliWith({"--gmt", "12:30:00", "--dec", "10 00.0 N", "--lat", "10 00.0 N", "--hs", "4 00.0", "--eqt",
+                           "5 0 ahead", "--morning", "--corrections", "full", "--eye", "2 m", "--output", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string row = Lines(run.out).at(1);
+  EXPECT_TRUE(row.ends_with(",Below 5°: refraction is uncertain; a sight this low is not to be trusted")) << row;
+}
+
+// A logbook names the settings in columns of the same names; a refused one
+// is its row's fault, and the rows around it are worked.
+TEST(CorrectionOptions, LogbookColumnsAndRowFaults) {
+  std::string logbook =
+      "gmt,dec,lat,hs,eqt,sight,corrections,eye,temperature,pressure\n"
+      "12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning,full,4.5 m,,\n"
+      "12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning,full,4.5 m,60,\n"
+      "12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning,,,,\n"
+      "12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning,full,4.5,,\n"
+      "12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning,full,4.5 m,-20,1040\n";
+  CliRun run = RunCliWith({"--csv", "-", "--output", "csv"}, logbook);
+  EXPECT_EQ(run.status, 1);
+  std::vector<std::string> expected = {
+      "row,dec,eqt,apparent_time,lmt,lon_time,lon,fault,ho,correction,warning",
+      "2,10 00.0 N,5 0 ahead,08:04:54 A.M.,07:59:54,04:30:06,067°31.5'W,,30 10.7,+10.7,",
+      "3,,,,,,,temperature: the temperature 60 °C is out of range: it must be -50 to +50 °C,,,",
+      "4,10 00.0 N,5 0 ahead,08:05:01 A.M.,08:00:01,04:29:59,067°29.7'W,,30 12.0,+12.0,",
+      "5,,,,,,,\"eye: \"\"4.5\"\" does not say its unit: write \"\"4.5 m\"\" or \"\"4.5 ft\"\"\",,,",
+      "6,10 00.0 N,5 0 ahead,08:04:52 A.M.,07:59:52,04:30:08,067°32.0'W,,30 10.4,+10.4,",
+  };
+  EXPECT_EQ(Lines(run.out), expected);
+  // The options fill what a row leaves empty.
+  CliRun filled = RunCliWith({"--csv", "-", "--output", "csv", "--corrections", "full", "--eye", "4.5 m"},
+                             "gmt,dec,lat,hs,eqt,sight\n12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning\n");
+  EXPECT_EQ(Lines(filled.out).at(1), expected[1]);
+}
+
+}  // namespace
