@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string_view>
 
 #include "tests/cli/cli_run.h"
@@ -18,18 +17,23 @@ std::vector<nlohmann::ordered_json> JsonLines(const std::string& text) {
 }
 
 void ExpectResultObject(const nlohmann::ordered_json& result) {
-  static constexpr std::array<std::string_view, 9> kKeys = {"row", "dec",      "eqt", "apparent_time", "lmt",
-                                                            "lon_time", "lon", "fault", "lines"};
+  static constexpr std::string_view kFields[] = {"dec", "eqt", "apparent_time", "lmt", "lon_time", "lon", "fault"};
+  static constexpr std::string_view kExtraFields[] = {"civil_date", "gmt_used", "lon_minus_logged", "warning"};
   ASSERT_TRUE(result.is_object()) << result;
-  std::vector<std::string> keys;
+  std::vector<std::string> keys, expected = {"row"};
   for (const auto& item : result.items()) keys.push_back(item.key());
-  ASSERT_EQ(keys, std::vector<std::string>(kKeys.begin(), kKeys.end())) << result;
+  expected.insert(expected.end(), std::begin(kFields), std::end(kFields));
+  for (std::string_view extra : kExtraFields) {
+    if (result.contains(extra)) expected.emplace_back(extra);
+  }
+  expected.emplace_back("lines");
+  ASSERT_EQ(keys, expected) << result;
   EXPECT_TRUE(result["row"].is_number_integer()) << result;
-  for (std::string_view key : std::array<std::string_view, 7>{"dec", "eqt", "apparent_time", "lmt", "lon_time", "lon",
-                                                              "fault"}) {
-    const auto& value = result[std::string(key)];
-    EXPECT_TRUE(value.is_string() || value.is_null()) << key << " in " << result;
-    EXPECT_FALSE(value.is_string() && value.get<std::string>().empty()) << key << " is empty, not null, in " << result;
+  for (std::size_t i = 1; i + 1 < keys.size(); ++i) {
+    const auto& value = result[keys[i]];
+    EXPECT_TRUE(value.is_string() || value.is_null()) << keys[i] << " in " << result;
+    EXPECT_FALSE(value.is_string() && value.get<std::string>().empty()) << keys[i] << " is empty, not null, in "
+                                                                          << result;
   }
   const auto& lines = result["lines"];
   ASSERT_TRUE(lines.is_array()) << result;

@@ -12,8 +12,9 @@
 std::vector<nlohmann::ordered_json> JsonLines(const std::string& text);
 
 // Checks that `result` is one result object as the command line writes it:
-// the keys row, dec, eqt, apparent_time, lmt, lon_time, lon, fault and lines
-// in that order, row a whole number, each figure and the fault a string or
-// null, lines an array of strings: the thirteen lines of a worked sight, or
-// none for a refused one.
+// the keys row, dec, eqt, apparent_time, lmt, lon_time, lon, fault, those of
+// civil_date, gmt_used, lon_minus_logged and warning the run asked for, and
+// lines, in that order; row a whole number, each figure, the fault and the
+// warning a string or null, lines an array of strings: the thirteen lines of
+// a worked sight, or none for a refused one.
 void ExpectResultObject(const nlohmann::ordered_json& result);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The JSON lines are JSON whatever a logbook row holds: bytes that are not
-// UTF-8 become U+FFFD in the writer, control characters are escaped, and
-// the command line's own messages show a broken value as \xNN before it
-// ever reaches the writer.
+// The JSON lines, read back with a JSON parser: the keys a run asks for,
+// and JSON whatever a logbook row holds. Bytes that are not UTF-8 become
+// U+FFFD in the writer and control characters are escaped; the command
+// line's own messages show a broken value as \xNN before it ever reaches
+// the writer.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -94,6 +95,29 @@ TEST_P(BrokenTextInJson, TheCommandLineShowsTheBytesOfTheRow) {
   ExpectResultObject(json[0]);
   EXPECT_EQ(json[0]["fault"], "sight: \"" + GetParam().quoted + "\" is neither morning nor afternoon");
   ExpectNoRawControls(run.out);
+}
+
+// The columns a logged longitude brings stand before the lines, null where
+// a row has nothing to say in them.
+TEST(JsonLines, TheExtraColumnsOfALoggedLongitudeAreKeysOfTheirOwn) {
+  std::string logbook =
+      "gmt,dec,lat,hs,eqt,sight,logged_lon\n"
+      "12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning,067 29.7 W\n"
+      "12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning,112 30.3 E\n"
+      "12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,noon,067 29.7 W\n";
+  std::vector<nlohmann::ordered_json> json = JsonLines(RunCliWith({"--csv", "-", "--output", "json"}, logbook).out);
+  ASSERT_EQ(json.size(), 3u);
+  for (const nlohmann::ordered_json& result : json) {
+    ExpectResultObject(result);
+    EXPECT_TRUE(result.contains("lon_minus_logged") && result.contains("warning")) << result;
+  }
+  EXPECT_EQ(json[0]["lon"], "067°29.7'W");
+  EXPECT_EQ(json[0]["lon_minus_logged"], "+0.0");
+  EXPECT_TRUE(json[0]["warning"].is_null());
+  EXPECT_TRUE(json[1]["warning"].get<std::string>().ends_with("logged longitude 112 30.3 E: a date or E/W slip in the log?"))
+      << json[1];
+  EXPECT_TRUE(json[2]["lon_minus_logged"].is_null());
+  EXPECT_TRUE(json[2]["warning"].is_null());
 }
 
 INSTANTIATE_TEST_SUITE_P(RowText, BrokenTextInJson, testing::ValuesIn(kBrokenTexts),
