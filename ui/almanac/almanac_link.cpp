@@ -43,8 +43,9 @@ AlmanacWindow* AlmanacLink::almanacWindow() const { return almanac_.data(); }
 void AlmanacLink::open() {
   if (held_() != nullptr) return;
   if (almanac_ == nullptr) {
-    almanac_ = new AlmanacWindow(window_, qobject_cast<QLineEdit*>(control_("txtTime")),
-                                 [this] { return refusal(); }, [this](const SunAlmanac& sun) { fillIn(sun); });
+    almanac_ = new AlmanacWindow(
+        window_, qobject_cast<QLineEdit*>(control_("txtTime")), qobject_cast<QAbstractButton*>(control_("optPM")),
+        [this] { return refusal(); }, [this](const SunAlmanac& sun, const std::string& gmt) { fillIn(sun, gmt); });
   }
   almanac_->open();
 }
@@ -57,8 +58,9 @@ std::string AlmanacLink::refusal() const {
   return "Nothing filled in: " + box + " in the main window must be put right first.";
 }
 
-void AlmanacLink::fillIn(const SunAlmanac& sun) {
+void AlmanacLink::fillIn(const SunAlmanac& sun, const std::string& gmt) {
   AlmanacEntryTexts texts = EntryTexts(sun);
+  if (!gmt.empty()) qobject_cast<QLineEdit*>(control_("txtTime"))->setText(QString::fromStdString(gmt));
   // Each box is set as a whole, so its range test sees only the finished text.
   qobject_cast<QLineEdit*>(control_("txtDecDeg"))->setText(QString::fromStdString(texts.dec_deg));
   qobject_cast<QLineEdit*>(control_("txtDecMin"))->setText(QString::fromStdString(texts.dec_min));

@@ -18,7 +18,8 @@ class QWidget;
 // and an "Almanac…" item in the context menus of the declination and
 // equation-of-time boxes, open the almanac window; its "Fill in" writes the
 // figures into those boxes, the declination's name and the ahead/behind
-// pair. While a box holds the focus neither is done.
+// pair, and the GMT into the time box when a chronometer gave it. While a
+// box holds the focus neither is done.
 class AlmanacLink : public QObject {
  public:
   using Lookup = std::function<QWidget*(std::string_view name)>;
@@ -38,7 +39,7 @@ class AlmanacLink : public QObject {
 
  private:
   std::string refusal() const;
-  void fillIn(const SunAlmanac& sun);
+  void fillIn(const SunAlmanac& sun, const std::string& gmt);
 
   QWidget* window_;
   Lookup control_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/almanac/almanac_window.h"
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QFormLayout>
@@ -12,9 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "ui/almanac/gmt_reading.h"
+#include "ui/almanac/logbook_time_section.h"
 #include "ui/look/window_fonts.h"
 
 namespace {
@@ -33,10 +36,12 @@ QLabel* NewLabel(const QString& name, QWidget* parent) {
 
 }  // namespace
 
-AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, Refusal refusal, FillIn fill_in)
+AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, QAbstractButton* afternoon, Refusal refusal,
+                             FillIn fill_in)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       time_box_(time_box),
+      afternoon_(afternoon),
       refusal_(std::move(refusal)),
       fill_in_(std::move(fill_in)) {
   setObjectName(QStringLiteral("AlmanacWindow"));
@@ -44,9 +49,11 @@ AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, Refusal refusa
   setFont(WindowFont());
 
   auto* note = new QLabel(
-      QStringLiteral("The date is the civil date at Greenwich of the GMT in the time box, on the Gregorian "
-                     "calendar, 1750 to 2150. A log kept in astronomical time (a day that begins at noon) or "
-                     "sea time must have its date converted first."),
+      tr("The date is the civil date at Greenwich of the GMT in the time box, on the Gregorian calendar, 1750 "
+         "to 2150, unless the day says otherwise. A sea day ran from the ship's noon to noon and bore the date "
+         "of the civil day on which it ended; an astronomical day began at Greenwich mean noon of its civil "
+         "date, its hours counted 0 to 24 from there. With a chronometer, its reading, error and rate give the "
+         "GMT, and Fill in writes it into the time box too."),
       this);
   note->setObjectName(QStringLiteral("lblAlmanacNote"));
   note->setWordWrap(true);
@@ -63,10 +70,13 @@ AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, Refusal refusa
   date_row->addWidget(date_);
   date_row->addWidget(pick);
 
+  logbook_time_ = new LogbookTimeSection(this);
   gmt_ = NewLabel(QStringLiteral("lblAlmanacGmt"), this);
   gmt_->setAccessibleName(QStringLiteral("GMT"));
   declination_ = NewLabel(QStringLiteral("lblAlmanacDec"), this);
   declination_->setAccessibleName(QStringLiteral("Declination"));
+  civil_date_ = NewLabel(QStringLiteral("lblAlmanacCivilDate"), this);
+  civil_date_->setAccessibleName(tr("Civil date at Greenwich"));
   equation_ = NewLabel(QStringLiteral("lblAlmanacEqT"), this);
   equation_->setAccessibleName(QStringLiteral("Equation of time"));
   message_ = NewLabel(QStringLiteral("lblAlmanacMessage"), this);
@@ -77,7 +87,9 @@ AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, Refusal refusa
   auto* date_label = new QLabel(QStringLiteral("&Date"), this);
   date_label->setBuddy(date_);
   form->addRow(date_label, date_row);
-  form->addRow(QStringLiteral("GMT"), gmt_);
+  form->addRow(logbook_time_);
+  form->addRow(tr("GMT"), gmt_);
+  form->addRow(tr("Civil date"), civil_date_);
   form->addRow(QStringLiteral("Dec"), declination_);
   form->addRow(QStringLiteral("EqT"), equation_);
 
@@ -115,6 +127,8 @@ AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, Refusal refusa
   connect(pick, &QToolButton::clicked, this, &AlmanacWindow::pickFromCalendar);
   connect(date_, &QLineEdit::textChanged, this, [this] { refresh(); });
   connect(time_box_, &QLineEdit::textChanged, this, [this] { refresh(); });
+  connect(afternoon_, &QAbstractButton::toggled, this, [this] { refresh(); });
+  connect(logbook_time_, &LogbookTimeSection::changed, this, [this] { refresh(); });
   connect(fill_in_button_, &QPushButton::clicked, this, &AlmanacWindow::fillInNow);
   connect(date_, &QLineEdit::returnPressed, this, &AlmanacWindow::fillInNow);  // a date typed, then Enter
   connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -130,42 +144,57 @@ void AlmanacWindow::open() {
   date_->setFocus();
 }
 
-std::optional<SunAlmanac> AlmanacWindow::refresh() {
+std::optional<AlmanacWindow::Found> AlmanacWindow::refresh() {
   std::string time_text = time_box_->text().toStdString();
   GmtReading gmt = ReadGmt(time_text);
-  gmt_->setText(gmt.hours ? Qt8(GmtWords(time_text) + ", from the time box") : QStringLiteral("none"));
+  bool by_chronometer = logbook_time_->usesChronometer();
+  gmt_->setText(by_chronometer ? tr("from the chronometer")
+                : gmt.hours  ? Qt8(GmtWords(time_text)) + tr(", from the time box")
+                             : tr("none"));
+  civil_date_->clear();
   declination_->clear();
   equation_->clear();
   std::optional<CivilDate> date = ParseIsoDate(date_->text().toStdString());
   if (!date) {
-    message_->setText(QStringLiteral("Type the date as YYYY-MM-DD (for example 1864-03-07), or pick it from the calendar."));
+    message_->setText(tr("Type the date as YYYY-MM-DD (for example 1864-03-07), or pick it from the calendar."));
     return std::nullopt;
   }
-  if (!gmt.hours) {
+  if (!by_chronometer && !gmt.hours) {
     message_->setText(Qt8(gmt.error));
     return std::nullopt;
   }
-  AlmanacLookUp found = LookUpSun(*date, *gmt.hours);
+  ReckonedTime reckoned = logbook_time_->work(*date, gmt.hours, afternoon_->isChecked());
+  if (!reckoned.instant) {
+    message_->setText(Qt8(reckoned.error));
+    return std::nullopt;
+  }
+  int s = reckoned.instant->gmt_seconds;
+  char hhmmss[16];
+  std::snprintf(hhmmss, sizeof hhmmss, "%02d%02d%02d", s / 3600 % 24, s / 60 % 60, s % 60);
+  if (by_chronometer) gmt_->setText(Qt8(GmtWords(hhmmss)) + tr(", from the chronometer"));
+  civil_date_->setText(Qt8(IsoDateText(reckoned.instant->date)));
+  AlmanacLookUp found = LookUpSun(reckoned.instant->date, s / 3600.0);
   if (!found.sun) {
     message_->setText(Qt8(found.error));
     return std::nullopt;
   }
   declination_->setText(Qt8(DeclinationWords(*found.sun)));
   equation_->setText(Qt8(EquationOfTimeWords(*found.sun)));
-  message_->setText(QStringLiteral("Fill in writes these into the main window."));
-  return found.sun;
+  message_->setText(by_chronometer ? tr("Fill in writes these and the GMT into the main window.")
+                                   : tr("Fill in writes these into the main window."));
+  return Found{*found.sun, by_chronometer ? std::string(hhmmss) : std::string()};
 }
 
 void AlmanacWindow::fillInNow() {
-  std::optional<SunAlmanac> sun = refresh();
-  if (!sun) return;
+  std::optional<Found> found = refresh();
+  if (!found) return;
   std::string refused = refusal_();
   if (!refused.empty()) {
     message_->setText(Qt8(refused));
     return;
   }
-  fill_in_(*sun);
-  message_->setText(QStringLiteral("Filled in. Calculate in the main window when the sight is complete."));
+  fill_in_(found->sun, found->gmt);
+  message_->setText(tr("Filled in. Calculate in the main window when the sight is complete."));
 }
 
 // Closed, the almanac gives the keyboard back to the main window, where the

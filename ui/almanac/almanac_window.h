@@ -8,6 +8,8 @@
 
 #include "almanac/sun_almanac.h"
 
+class LogbookTimeSection;
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,17 +17,24 @@ class QCalendarWidget;
 
 // The "Almanac" window: a date, typed or picked from a calendar, and the GMT
 // of the main window's time box give the Sun's declination and equation of
-// time; "Fill in" writes them into the main window's boxes. Everything that
-// goes wrong is said on the window itself, never in a message box.
+// time; "Fill in" writes them into the main window's boxes. The date may be
+// a sea or an astronomical one, and the GMT may come from a chronometer's
+// reading, error and rate instead, when "Fill in" also writes it into the
+// time box. Everything that goes wrong is said on the window itself, never
+// in a message box.
 class AlmanacWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Why the main window cannot take the figures now ("" when it can).
   using Refusal = std::function<std::string()>;
-  using FillIn = std::function<void(const SunAlmanac&)>;
+  // The figures, and the GMT as the time box takes it ("084624"), or "" to
+  // leave the time box as it is.
+  using FillIn = std::function<void(const SunAlmanac&, const std::string& gmt)>;
 
-  AlmanacWindow(QWidget* owner, QLineEdit* time_box, Refusal refusal, FillIn fill_in);
+  // `afternoon` is the main window's afternoon button: the half of the day
+  // the sight names.
+  AlmanacWindow(QWidget* owner, QLineEdit* time_box, QAbstractButton* afternoon, Refusal refusal, FillIn fill_in);
 
   // Shows the window with the figures for the time box as it is now.
   void open();
@@ -33,6 +42,9 @@ class AlmanacWindow : public QWidget {
   QLineEdit* dateBox() const { return date_; }
   QLabel* message() const { return message_; }
   QPushButton* fillInButton() const { return fill_in_button_; }
+  LogbookTimeSection* logbookTime() const { return logbook_time_; }
+  QLabel* gmtLabel() const { return gmt_; }
+  QLabel* civilDateLabel() const { return civil_date_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -40,16 +52,23 @@ class AlmanacWindow : public QWidget {
  private:
   // The figures for the date and the time box, or nothing with the reason
   // shown.
-  std::optional<SunAlmanac> refresh();
+  struct Found {
+    SunAlmanac sun;
+    std::string gmt;  // for the time box, when the chronometer gives it
+  };
+  std::optional<Found> refresh();
   void fillInNow();
   void pickFromCalendar();
   void placeBesideOwner();
 
   QLineEdit* time_box_;
+  QAbstractButton* afternoon_;
   Refusal refusal_;
   FillIn fill_in_;
   QLineEdit* date_;
+  LogbookTimeSection* logbook_time_;
   QLabel* gmt_;
+  QLabel* civil_date_;
   QLabel* declination_;
   QLabel* equation_;
   QLabel* message_;

@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -13,6 +18,7 @@
 #include "tests/ui/form8_fixture.h"
 #include "ui/almanac/almanac_link.h"
 #include "ui/almanac/almanac_window.h"
+#include "ui/almanac/logbook_time_section.h"
 
 namespace {
 
@@ -267,4 +273,102 @@ TEST_F(AlmanacWindowTest, ShowsTheGmtOfTheTimeBox) {
   EXPECT_NE(Almanac()->findChild<QLabel*>("lblAlmanacNote")->text().indexOf("civil date at Greenwich"), -1);
 }
 
+// The day's reckoning and the chronometer: the window's own widgets set as
+// the navigator would set them.
+class LogbookTimeTest : public AlmanacWindowTest {
+ public:
+  LogbookTimeSection* Section() const { return Almanac()->logbookTime(); }
+  template <typename T>
+  T* In(const char* name) const { return Section()->findChild<T*>(name); }
+  void Day(int index) const { Section()->day()->setCurrentIndex(index); }
+  void DrLongitude(int degrees, double minutes, bool east) const {
+    In<QCheckBox>("chkAlmanacDrLon")->setChecked(true);
+    In<QSpinBox>("spnAlmanacDrLonDeg")->setValue(degrees);
+    In<QDoubleSpinBox>("spnAlmanacDrLonMin")->setValue(minutes);
+    In<QComboBox>("cboAlmanacDrLon")->setCurrentIndex(east ? 1 : 0);
+  }
+  void Chronometer(QTime reading, int error_min, double error_sec, bool slow, double rate, bool losing,
+                   const char* error_date) const {
+    Section()->chronometer()->setChecked(true);
+    In<QTimeEdit>("tmeAlmanacReading")->setTime(reading);
+    In<QSpinBox>("spnAlmanacErrorMin")->setValue(error_min);
+    In<QDoubleSpinBox>("spnAlmanacErrorSec")->setValue(error_sec);
+    In<QComboBox>("cboAlmanacError")->setCurrentIndex(slow ? 1 : 0);
+    In<QDoubleSpinBox>("spnAlmanacRate")->setValue(rate);
+    In<QComboBox>("cboAlmanacRate")->setCurrentIndex(losing ? 1 : 0);
+    In<QLineEdit>("txtAlmanacErrorDate")->setText(error_date);
+  }
+  std::string Gmt() const { return Almanac()->gmtLabel()->text().toStdString(); }
+  std::string CivilDate() const { return Almanac()->civilDateLabel()->text().toStdString(); }
+};
+
+// The navigation text of 1870's Example III (Google Books g14BAAAAQAAJ,
+// p. 36), as the cli's test of it: astronomical 20 March at 20h 19m 42s by
+// a chronometer slow 37m 27s on 16 December 1869 and gaining 6.8 s a day.
+// Fill in writes the GMT into the time box as well; the sight then works to
+// 020 45.0' W, where the book has 20 45 1/4' W.
+TEST_F(LogbookTimeTest, AnAstronomicalDateAndAChronometerFromTheWindowToTheLongitude) {
+  OpenWithDate("1870-03-20");
+  Day(2);
+  Chronometer(QTime(20, 19, 42), 37, 27, true, 6.8, false, "1869-12-16");
+  EXPECT_EQ(Gmt(), "08h 46m 24s, from the chronometer");
+  EXPECT_EQ(CivilDate(), "1870-03-21");
+  FillIn();
+  EXPECT_EQ(Box("txtTime")->text(), "084624");
+  EXPECT_EQ(Filled(), (std::vector<std::string>{"0", "13.1", "N", "7", "20", "App Sun behind"}));
+  Almanac()->close();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::mouseClick(Button("optHsDMS"), Qt::LeftButton);
+  Enter("txtLDeg", "55");
+  Enter("txtLMin", "0");
+  Enter("txtHsDeg", "10");
+  Enter("txtHsMin", "50");
+  Enter("txtHsSec", "0");
+  Enter("txtIEdeg", "0");
+  Enter("txtIEmin", "4");
+  Enter("txtIESec", "50");
+  Key(Qt::Key_C, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Printed().empty(); }));
+  EXPECT_EQ(Printed().back(), "Longitude = 020\u00B045.0'W");
+  EXPECT_EQ(feedback.messages, 0);
+}
+
+// A sea date: the ship's afternoon of sea date 8 March, at 60 W by the
+// time box's 20:00 GMT, was civil 7 March at Greenwich. Without the DR
+// longitude the day cannot be told, and nothing is filled in.
+TEST_F(LogbookTimeTest, ASeaDateNeedsTheDrLongitude) {
+  Enter("txtTime", "200000");
+  QTest::mouseClick(Button("optPM"), Qt::LeftButton);
+  OpenWithDate("1864-03-08");
+  Day(1);
+  EXPECT_EQ(Message(), "A sea date needs the DR longitude: the ship's noon decides the day.");
+  FillIn();
+  EXPECT_EQ(Filled(), kUntouched);
+  DrLongitude(60, 0, false);
+  EXPECT_EQ(CivilDate(), "1864-03-07");
+  EXPECT_EQ(Gmt(), "20h 00m 00s, from the time box");
+  FillIn();
+  EXPECT_EQ(Box("txtTime")->text(), "200000") << "the time box keeps its own GMT";
+  EXPECT_EQ(Filled()[0], "4");  // the Sun of 7 March
+}
+
+// A 12-hour dial: the sight's half of the day in the main window picks the
+// GMT, and changing it works the window again; near the ship's noon the
+// reading is refused.
+TEST_F(LogbookTimeTest, ATwelveHourDialFollowsTheSightsHalfOfTheDay) {
+  QTest::mouseClick(Button("optPM"), Qt::LeftButton);
+  OpenWithDate("1864-03-07");
+  DrLongitude(60, 0, false);
+  Chronometer(QTime(8, 3, 12), 3, 12, false, 0, false, "");
+  EXPECT_EQ(Gmt(), "20h 00m 00s, from the chronometer");
+  QTest::mouseClick(Button("optAM"), Qt::LeftButton);
+  EXPECT_EQ(Gmt(), "08h 00m 00s, from the chronometer");
+  In<QTimeEdit>("tmeAlmanacReading")->setTime(QTime(3, 33, 12));  // 15:30 GMT, 11:30 in the morning at the ship
+  EXPECT_EQ(Message(), "The 12-hour chronometer reading puts the sight at 11:30 ship's time, within an hour of noon: "
+                       "the DR longitude cannot tell its half of the day.");
+  FillIn();
+  EXPECT_EQ(Filled(), kUntouched);
+}
+
 }  // namespace
+
