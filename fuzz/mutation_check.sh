@@ -34,9 +34,10 @@ faults=(
   "south latitude taken as north in the half sum|core/hour_angle_reduction.cpp|s/+ w.Lat \* 60) \/ 2 \/ 60/+ std::fabs(w.Lat) * 60) \/ 2 \/ 60/|sight_fuzz"
   "minutes of 60 not carried|core/hour_angle_reduction.cpp|s/if (minutes == 60.0) {/if (minutes > 60.0) {/|sight_fuzz"
   "a figure's fast rounding at .6 instead of .5|output/number_format.cpp|s/(fraction > 0.5 ? 1 : 0)/(fraction > 0.6 ? 1 : 0)/|sight_fuzz"
+  "a student's angle let off by 10 degrees|check/figure_agreement.cpp|s/Figure(t, yours.angle, worked.angle, 0);/Figure(t, yours.angle, worked.angle, 600);/|check_fuzz"
 )
 
-declare -A max_len=([text_value_fuzz]=1024 [sight_fuzz]=4096)
+declare -A max_len=([text_value_fuzz]=1024 [sight_fuzz]=4096 [check_fuzz]=4096)
 
 build_targets() {
   TIMESIGHT_FUZZ_BUILD_ONLY=1 TIMESIGHT_FUZZ_BUILD_DIR="$build" "$copy/fuzz/run.sh" >"$copy/build.log" 2>&1 ||
@@ -69,7 +70,7 @@ run_target() {
 echo "mutation: building the fuzz targets in $copy"
 build_targets
 # The unchanged tree must give no finding, or a catch below proves nothing.
-for target in text_value_fuzz sight_fuzz; do
+for target in text_value_fuzz sight_fuzz check_fuzz; do
   read -r result _ _ < <(run_target 10 "$target")
   if [ "$result" != survived ]; then
     echo "mutation: $target finds a fault in the unchanged tree:" >&2

@@ -16,11 +16,11 @@ build_dir=${TIMESIGHT_FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DTIMESIGHT_FUZZ=ON \
   -DTIMESIGHT_BUILD_UI=OFF -DTIMESIGHT_BUILD_TESTS=OFF -DTIMESIGHT_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build_dir" --target text_value_fuzz sight_fuzz csv_fuzz
+cmake --build "$build_dir" --target text_value_fuzz sight_fuzz csv_fuzz check_fuzz
 [ "${TIMESIGHT_FUZZ_BUILD_ONLY:-0}" = 1 ] && exit 0
 
-declare -A max_len=([text_value_fuzz]=1024 [sight_fuzz]=4096 [csv_fuzz]=8192)
-for target in text_value_fuzz sight_fuzz csv_fuzz; do
+declare -A max_len=([text_value_fuzz]=1024 [sight_fuzz]=4096 [csv_fuzz]=8192 [check_fuzz]=4096)
+for target in text_value_fuzz sight_fuzz csv_fuzz check_fuzz; do
   work="$build_dir/corpus/$target"
   findings="$build_dir/findings/$target"
   mkdir -p "$work" "$findings"
