@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "check/check_work.h"
+#include "cli/check_form.h"
 #include "cli/entries/command_line.h"
 #include "cli/entries/logbook_time_entries.h"
 #include "cli/logbook/logbook.h"
@@ -70,6 +72,47 @@ int RunLogbookFile(const CommandLine& cl, const CliStreams& io, const AlmanacSou
   return kUsageError;
 }
 
+// A student's form is a page of text; more than this is not one.
+constexpr std::size_t kLongestForm = 1 << 20;
+
+// The whole of a form's text, or why it cannot be had.
+std::string ReadForm(std::FILE* in, std::string& text) {
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+    text.append(buffer, got);
+    if (text.size() > kLongestForm) return "longer than a form can be (1 MiB)";
+  }
+  if (std::ferror(in)) return std::strerror(errno);
+  return {};
+}
+
+int RunCheckFile(const CommandLine& cl, const CliStreams& io, const AlmanacSource& almanac) {
+  BuiltSight sight = BuildSight(cl.entries, almanac);
+  if (!sight.refusal.empty()) return UsageError(io, sight.refusal);
+  const bool from_input = cl.check_path == "-";
+  const std::string name = from_input ? "standard input" : cl.check_path;
+  std::FILE* in = from_input ? io.in : std::fopen(cl.check_path.c_str(), "rb");
+  if (in == nullptr) return UsageError(io, name + ": " + std::strerror(errno));
+  std::string text;
+  std::string unreadable = ReadForm(in, text);
+  if (!from_input) std::fclose(in);
+  if (!unreadable.empty()) return UsageError(io, name + ": " + unreadable);
+
+  StudentForm form = ReadStudentForm(text);
+  if (!form.error.empty()) return UsageError(io, name + ": " + form.error);
+  for (int line : form.lines_not_on_the_form)
+    std::fprintf(io.err, "timesight-cli: %s: line %d: not a line of the worked form, left unchecked\n", name.c_str(),
+                 line);
+  CheckResult result = CheckWork(sight.inputs, form);
+  if (!result.no_worked_sight.empty()) {
+    std::fprintf(io.err, "timesight-cli: no worked sight to check against: %s\n", result.no_worked_sight.c_str());
+    return Finished(io, kSomeRefused);
+  }
+  WriteCheck(io.out, cl.output, result);
+  return Finished(io, result.Ok() ? kAllWorked : kSomeRefused);
+}
+
 int RunOneSight(const CommandLine& cl, const CliStreams& io, const AlmanacSource& almanac) {
   BuiltSight sight = BuildSight(cl.entries, almanac);
   // A value the window would not take is the navigator's to mend, as in the
@@ -106,6 +149,7 @@ int RunCli(std::span<const std::string_view> args, const CliStreams& io, const A
     return Finished(io, kAllWorked);
   }
   if (cl.csv) return RunLogbookFile(cl, io, almanac);
+  if (cl.check) return RunCheckFile(cl, io, almanac);
   if (args.empty()) return UsageError(io, "no sight given", true);
   return RunOneSight(cl, io, almanac);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-enum class Role { Entry, Flag, Csv, Output, Help, Version };
+enum class Role { Entry, Flag, Csv, Check, Output, Help, Version };
 
 struct OptionSpec {
   std::string_view name;
@@ -42,6 +42,9 @@ constexpr OptionSpec kOptions[] = {
   {"--pressure",  Role::Entry, Entry::Pressure},
   {"--csv",       Role::Csv,     {}, {}, "FILE|-",  "work every row of a logbook (- reads standard input); the options above fill "
                                                     "in what a row leaves empty"},
+  {"--check",     Role::Check,   {}, {}, "FORM|-",  "check a student's worked form, as text (- reads standard input), against "
+                                                    "the sight of the options: each line ok or differs, the first wrong line "
+                                                    "and the slip that gives it"},
   {"--output",    Role::Output,  {}, {}, "worked|csv|json", "what to write: the worked sights (the default), a CSV row or a "
                                                     "JSON line per sight"},
   {"--help",      Role::Help,    {}, {}, {},        "show this text and end"},
@@ -49,7 +52,9 @@ constexpr OptionSpec kOptions[] = {
 };
 // clang-format on
 
-bool TakesValue(const OptionSpec& o) { return o.role == Role::Entry || o.role == Role::Csv || o.role == Role::Output; }
+bool TakesValue(const OptionSpec& o) {
+  return o.role == Role::Entry || o.role == Role::Csv || o.role == Role::Check || o.role == Role::Output;
+}
 
 const OptionSpec* FindOption(std::string_view name) {
   for (const OptionSpec& o : kOptions) {
@@ -147,6 +152,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         cl.csv_path = value;
         if (value.empty()) fail("--csv needs a file name, or - for standard input");
         break;
+      case Role::Check:
+        cl.check = true;
+        cl.check_path = value;
+        if (value.empty()) fail("--check needs a file name, or - for standard input");
+        break;
       case Role::Output: {
         bool known = false;
         for (const OutputName& out : kOutputs) {
@@ -162,6 +172,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       case Role::Version: cl.version = true; break;
     }
   }
+  if (cl.check && cl.csv) fail("give --check or --csv, not both");
+  if (cl.check && cl.output == OutputForm::Csv) fail("--check writes worked or json output, not csv");
   return cl;
 }
 
@@ -174,6 +186,7 @@ std::string HelpText() {
       "         [--pressure HPA] [--output worked|csv|json]\n"
       "       timesight-cli --csv FILE|- [--output worked|csv|json]\n"
       "         [options for every row]\n"
+      "       timesight-cli [the sight's options] --check FORM|- [--output json]\n"
       "\n"
       "Works a time sight of the Sun's lower limb with log-trig tables and prints\n"
       "the thirteen-line worked form, the same as the timesight window prints.\n"
@@ -220,10 +233,13 @@ std::string HelpText() {
       "\n"
       "Exit status: 0 every sight worked; 1 some sight or row refused (the reason,\n"
       "with its row, in the output and on standard error); 2 a usage error, and\n"
-      "nothing on standard output.\n"
+      "nothing on standard output. With --check: 0 every line given agrees, 1 a\n"
+      "line differs, 2 a usage error or a form that cannot be read.\n"
       "\n"
       "Example:\n"
       "  timesight-cli --gmt 12:30:00 --dec \"10 00.0 N\" --lat \"40 00.0 N\" \\\n"
-      "                --hs \"30 00.0\" --eqt \"5 0 ahead\" --morning\n";
+      "                --hs \"30 00.0\" --eqt \"5 0 ahead\" --morning\n"
+      "  timesight-cli --gmt 12:30:00 --dec \"10 00.0 N\" --lat \"40 00.0 N\" \\\n"
+      "                --hs \"30 00.0\" --eqt \"5 0 ahead\" --morning --check form.txt\n";
   return text;
 }

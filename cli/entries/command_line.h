@@ -13,6 +13,8 @@ struct CommandLine {
   SightEntries entries;  // the sight, or the defaults of every logbook row
   bool csv = false;
   std::string csv_path;  // "-" is standard input
+  bool check = false;    // check a student's form against the sight
+  std::string check_path;  // "-" is standard input
   OutputForm output = OutputForm::Worked;
   bool help = false;
   bool version = false;
