@@ -147,24 +147,30 @@ int WritePattern(char* out, double value, StoredWidth width, DigitPattern patter
   return WritePatternExactly(out, value, width, pattern);
 }
 
-namespace {
-
-std::string PatternString(double value, StoredWidth width, std::string_view pattern) {
-  DigitPattern p = ParsePattern(pattern);
+void AppendPattern(std::string& out, double value, StoredWidth width, DigitPattern p) {
   char cells[kFigureCells];
-  int length = WritePattern(cells, value, width, p);
-  if (length >= 0) return std::string(cells, static_cast<std::size_t>(length));
+  const int length = WritePattern(cells, value, width, p);
+  if (length >= 0) {
+    out.append(cells, static_cast<std::size_t>(length));
+    return;
+  }
   // Too wide for the cells: written digit by digit.
   DecimalDigits number = RoundToDecimals(SignificantDigits(std::fabs(value), SignificantDigitsOf(width)), p.decimals);
   const int whole = number.count == 0 ? 0 : std::max(number.point, 0);
-  std::string text;
-  if (value < 0) text.push_back('-');
-  text.append(static_cast<std::size_t>(std::max(p.integer_digits - whole, 0)), '0');
-  for (int i = 0; i < whole; ++i) text.push_back(number.DigitAt(i));
+  if (value < 0) out.push_back('-');
+  out.append(static_cast<std::size_t>(std::max(p.integer_digits - whole, 0)), '0');
+  for (int i = 0; i < whole; ++i) out.push_back(number.DigitAt(i));
   if (p.decimals > 0) {
-    text.push_back('.');
-    for (int i = 0; i < p.decimals; ++i) text.push_back(number.DigitAt(number.point + i));
+    out.push_back('.');
+    for (int i = 0; i < p.decimals; ++i) out.push_back(number.DigitAt(number.point + i));
   }
+}
+
+namespace {
+
+std::string PatternString(double value, StoredWidth width, std::string_view pattern) {
+  std::string text;
+  AppendPattern(text, value, width, ParsePattern(pattern));
   return text;
 }
 

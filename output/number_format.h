@@ -37,6 +37,8 @@ inline constexpr int kFigureCells = 32;
 // Writes the text into `out` (kFigureCells long) and returns the number of
 // characters, or -1 when the text would not fit; then FormatPattern gives it.
 int WritePattern(char* out, double value, StoredWidth width, DigitPattern pattern);
+// The same text appended to `out`, however wide.
+void AppendPattern(std::string& out, double value, StoredWidth width, DigitPattern pattern);
 // The same, always through the exact decimal digits of the value (for checks).
 int WritePatternExactly(char* out, double value, StoredWidth width, DigitPattern pattern);
 // PlainNumberText into `out`; -1 when it would not fit.

@@ -174,7 +174,6 @@ struct Move {
   Field field = {};
   bool magnitude = false;
   DigitPattern pattern = {};
-  std::string_view pattern_text = {};
 };
 
 struct Program {
@@ -231,11 +230,10 @@ Program BuildProgram(const SightInputs& flags) {
           b.Add({.kind = Move::Figure,
                  .field = item.field,
                  .magnitude = item.piece == Piece::MagnitudeUnder,
-                 .pattern = pattern,
-                 .pattern_text = item.pattern});
+                 .pattern = pattern});
           break;
         case Piece::Plain: b.Add({.kind = Move::Plain, .field = item.field}); break;
-        case Piece::HoDegrees: b.Add({.kind = Move::HoDegrees, .pattern = pattern, .pattern_text = item.pattern}); break;
+        case Piece::HoDegrees: b.Add({.kind = Move::HoDegrees, .pattern = pattern}); break;
         case Piece::LongitudeName: b.Add({.kind = Move::LongitudeName}); break;
         // Changes no column.
         case Piece::AddTwelveToLmtH: b.program.moves.push_back({.kind = Move::AddTwelveToLmtH}); break;
@@ -272,16 +270,6 @@ const Program& ProgramFor(const SightInputs& in) {
   return programs[static_cast<std::size_t>(FlagSetting(in))];
 }
 
-// A figure too wide for its cells (no sight within the entry limits has one).
-std::string WideFigure(double value, StoredWidth width, std::string_view pattern) {
-  switch (width) {
-    case StoredWidth::Int16: return FormatPattern(static_cast<std::int16_t>(value), pattern);
-    case StoredWidth::Single: return FormatPattern(static_cast<float>(value), pattern);
-    case StoredWidth::Double: break;
-  }
-  return FormatPattern(value, pattern);
-}
-
 // The text printed since the surface last moved: fixed texts and figures are
 // written here, and given to the surface in one piece before each tab, line
 // end or text too long for the room left.
@@ -301,7 +289,9 @@ class PendingText {
   void Figure(double value, StoredWidth width, const Move& move) {
     int length = WritePattern(Room(), value, width, move.pattern);
     if (length >= 0) return Wrote(length);
-    std::string text = WideFigure(value, width, move.pattern_text);
+    // Too wide for its cells (no sight within the entry limits has one).
+    std::string text;
+    AppendPattern(text, value, width, move.pattern);
     Text(text, ColumnCount(text));
   }
   void PlainNumber(double value) {

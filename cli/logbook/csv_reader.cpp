@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/logbook/csv_reader.h"
 
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -22,20 +21,6 @@ bool CsvReader::Refill() {
     return false;
   }
   return true;
-}
-
-int CsvReader::Peek() {
-  if (pos_ == len_ && !Refill()) return kEnd;
-  return static_cast<unsigned char>(buffer_[pos_]);
-}
-
-int CsvReader::Get() {
-  int c = Peek();
-  if (c != kEnd) {
-    ++pos_;
-    ++bytes_read_;
-  }
-  return c;
 }
 
 void CsvReader::SkipBom() {
@@ -80,32 +65,34 @@ bool IsPlain(char c) { return kPlain.plain[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
+// The plain bytes up to the next byte that means something, taken as one
+// run straight from the buffer.
 bool CsvReader::AppendPlainRun() {
   std::size_t end = pos_;
   while (end < len_ && IsPlain(buffer_[end])) ++end;
-  std::size_t run = end - pos_;
-  if (run == 0) return true;
-  std::size_t field = row_.size() - field_start_;
-  if (field + run > limits_.field_bytes || row_.size() + run > limits_.row_bytes) {
-    // Byte by byte from here, so that the limit is met where it lies.
-    for (; pos_ < end; ++pos_, ++bytes_read_) {
-      if (!Append(buffer_[pos_])) return false;
-    }
-    return true;
-  }
+  const std::size_t run = end - pos_;
+  if (!FitsLimits(run)) return false;
   row_.append(buffer_.data() + pos_, run);
   pos_ = end;
   bytes_read_ += run;
   return true;
 }
 
+// Whether `bytes` more fit the field and the row. Where both limits would be
+// passed, the one reached first is named.
+bool CsvReader::FitsLimits(std::size_t bytes) {
+  const std::size_t field_room = limits_.field_bytes - (row_.size() - field_start_);
+  const std::size_t row_room = limits_.row_bytes - row_.size();
+  return (bytes <= field_room && bytes <= row_room) || FailLimit(field_room <= row_room);
+}
+
+bool CsvReader::FailLimit(bool field_first) {
+  if (field_first) return Fail("longer than " + std::to_string(limits_.field_bytes) + " bytes");
+  return Fail("the row is longer than " + std::to_string(limits_.row_bytes) + " bytes");
+}
+
 bool CsvReader::Append(char c) {
-  if (row_.size() - field_start_ >= limits_.field_bytes) {
-    return Fail("longer than " + std::to_string(limits_.field_bytes) + " bytes");
-  }
-  if (row_.size() >= limits_.row_bytes) {
-    return Fail("the row is longer than " + std::to_string(limits_.row_bytes) + " bytes");
-  }
+  if (!FitsLimits(1)) return false;
   row_.push_back(c);
   return true;
 }
@@ -138,8 +125,6 @@ bool CsvReader::ReadField(bool& row_ended) {
     if (c != ',' && c != '\n' && c != kEnd) return Fail("text after the closing quote");
   } else {
     for (;;) {
-      // The plain bytes up to the next byte that means something are taken
-      // as one run, straight from the buffer.
       if (!AppendPlainRun()) return false;
       c = Get();
       if (c == ',' || c == '\n' || c == kEnd) break;
@@ -156,36 +141,6 @@ bool CsvReader::ReadField(bool& row_ended) {
   ends_.push_back(row_.size());
   row_ended = (c != ',');
   return true;
-}
-
-// A row of plain fields whose line end already lies in the buffer is split
-// where it lies, with no copy: most rows of a logbook. Anything else (a
-// quote, a NUL, a stray carriage return, a line that runs past the buffer, a
-// limit reached) is left to the field-by-field reader, which then reads the
-// same line from its start.
-bool CsvReader::TakePlainLine() {
-  const char* begin = buffer_.data() + pos_;
-  const void* line_feed = std::memchr(begin, '\n', len_ - pos_);
-  if (line_feed == nullptr) return false;
-  const char* after = static_cast<const char*>(line_feed) + 1;
-  const char* end = after - 1;
-  if (end != begin && end[-1] == '\r') --end;
-  if (static_cast<std::size_t>(end - begin) > limits_.row_bytes) return false;
-  const char* start = begin;
-  for (const char* at = begin;; ++at) {
-    if (at != end && IsPlain(*at)) continue;
-    if (at != end && *at != ',') break;
-    if (static_cast<std::size_t>(at - start) > limits_.field_bytes || fields_.size() >= limits_.fields) break;
-    fields_.emplace_back(start, static_cast<std::size_t>(at - start));
-    if (at == end) {
-      pos_ += static_cast<std::size_t>(after - begin);
-      bytes_read_ += static_cast<std::size_t>(after - begin);
-      return true;
-    }
-    start = at + 1;
-  }
-  fields_.clear();
-  return false;
 }
 
 CsvReader::Result CsvReader::Next() {
@@ -219,7 +174,6 @@ CsvReader::Result CsvReader::Next() {
     }
     break;
   }
-  if (TakePlainLine()) return CheckFieldCount(fields_.size());
   bool row_ended = false;
   while (!row_ended) {
     if (!ReadField(row_ended)) {

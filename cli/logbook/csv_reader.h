@@ -51,16 +51,28 @@ class CsvReader {
  private:
   static constexpr int kEnd = -1;
 
-  int Get();
-  int Peek();
+  // The next byte of the input, or kEnd; Get takes it, Peek leaves it.
+  int Peek() {
+    if (pos_ == len_ && !Refill()) return kEnd;
+    return static_cast<unsigned char>(buffer_[pos_]);
+  }
+  int Get() {
+    const int c = Peek();
+    if (c != kEnd) {
+      ++pos_;
+      ++bytes_read_;
+    }
+    return c;
+  }
   bool Refill();
   void SkipBom();
   bool Fail(std::string why);
   void SkipRestOfLine();
   bool ReadField(bool& row_ended);
+  bool FitsLimits(std::size_t bytes);
+  bool FailLimit(bool field_first);
   bool Append(char c);
   bool AppendPlainRun();
-  bool TakePlainLine();
   Result CheckFieldCount(std::size_t count);
 
   std::FILE* in_;
