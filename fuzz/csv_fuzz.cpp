@@ -6,7 +6,8 @@
 //   - the exit status is 0, 1 or 2, and 2 leaves standard output empty;
 //   - every row the reader gives after the first (worked or refused) has
 //     exactly one result, in order, with its row number;
-//   - every refused row has its message on standard error;
+//   - every refused row has its message on standard error, in order, and
+//     no other row has one (a warning aside);
 //   - the output is UTF-8 without raw control characters but line ends;
 //   - each JSON line is an object a JSON parser reads.
 //
@@ -57,23 +58,25 @@ std::vector<long long> RowsAfterTheFirst(std::string_view logbook) {
   return rows;
 }
 
-bool IsUtf8WithoutControls(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      if ((c < 0x20 && c != '\n') || c == 0x7F) return false;
-      ++i;
-      continue;
-    }
-    std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += length;
+// Whether the text is UTF-8, as the JSON library reads it: a check of its
+// own, not the program's UTF-8 helper, which it is to check.
+bool IsUtf8(const std::string& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
   }
-  return true;
+}
+
+constexpr std::string_view kRowMessage = "timesight-cli: standard input: row ";
+
+bool IsUtf8WithoutControls(const std::string& text) {
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\n') || byte == 0x7F) return false;
+  }
+  return IsUtf8(text);
 }
 
 }  // namespace
@@ -108,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<long long> rows = RowsAfterTheFirst(logbook);
     std::vector<std::string> lines = Lines(output);
     if (lines.size() != rows.size()) Fail("not one result per row", output);
-    std::size_t refused = 0;
+    // What standard error must say of the refused rows, in their order.
+    std::vector<std::string> refusals;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       nlohmann::json result = nlohmann::json::parse(lines[i], nullptr, /*allow_exceptions=*/false);
       if (!result.is_object()) Fail("a line that is not a JSON object", lines[i]);
@@ -117,11 +121,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("a result out of order or misnumbered", lines[i]);
       }
       if (!result.contains("fault")) Fail("a result without its fault", lines[i]);
-      if (!result["fault"].is_null()) ++refused;
+      const nlohmann::json& fault = result["fault"];
+      if (!fault.is_null() && !fault.is_string()) Fail("a fault that is not a text", lines[i]);
+      if (fault.is_string()) {
+        refusals.push_back(std::string(kRowMessage) + std::to_string(rows[i]) + ": " + fault.get<std::string>());
+      }
     }
-    std::size_t told = 0;
-    for (const std::string& line : Lines(messages)) told += line.starts_with("timesight-cli: standard input: row ");
-    if (told != refused) Fail("a refused row without its message on standard error", messages);
+    // A row's warning is told too, and is no refusal.
+    std::vector<std::string> told;
+    for (const std::string& line : Lines(messages)) {
+      if (!line.starts_with(kRowMessage)) continue;
+      std::size_t reason = line.find(": ", kRowMessage.size());
+      if (reason == std::string::npos || line.compare(reason, 11, ": warning: ") != 0) told.push_back(line);
+    }
+    if (told != refusals) Fail("the refused rows and their messages on standard error differ", messages);
+    const std::size_t refused = refusals.size();
     if ((refused > 0) != (status == 1)) Fail("an exit status that does not say whether rows were refused");
   }
   return 0;

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "core/utf8.h"
+
 namespace {
 
 // The result fields, in the order of the CSV columns and the JSON keys; the
@@ -40,38 +42,9 @@ constexpr QuotedBytes kQuoted;
 
 bool NeedsQuotes(char c) { return kQuoted.quoted[static_cast<unsigned char>(c)]; }
 
-// The sequence at the start of a text: a well-formed UTF-8 character
-// (The Unicode Standard, table 3-7: no over-long form, no surrogate, nothing past
-// U+10FFFF), or the bytes to replace as one, the maximal subpart of an
-// ill-formed one (a lone byte, or a lead and the continuations it did take
-// before the text broke off or went wrong).
-struct Utf8Sequence {
-  std::size_t length;
-  bool well_formed;
-};
-
-Utf8Sequence SequenceAt(std::string_view text) {
-  auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return {1, true};
-  // C0, C1 and F5-FF lead nothing; 80-BF only continue.
-  std::size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-  if (length == 0) return {1, false};
-  // The second byte's range narrows after four leads; the rest take 80-BF.
-  unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-  unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  for (std::size_t k = 1; k < length; ++k) {
-    if (k >= text.size()) return {k, false};
-    auto byte = static_cast<unsigned char>(text[k]);
-    if (byte < low || byte > high) return {k, false};
-    low = 0x80;
-    high = 0xBF;
-  }
-  return {length, true};
-}
-
-// What stands for bytes that are not UTF-8: U+FFFD REPLACEMENT CHARACTER,
-// as a decoder that replaces would show them, so that a reader of the JSON
-// sees where a text was broken without the output ever being so.
+// What stands for a byte that starts no well-formed UTF-8 sequence: U+FFFD
+// REPLACEMENT CHARACTER, one for each such byte, so that a reader of the
+// JSON sees where a text was broken without the output ever being so.
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 void AppendNumber(std::string& out, long long n) {
@@ -102,11 +75,12 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   std::size_t i = 0;
   while (i < text.size()) {
-    Utf8Sequence sequence = SequenceAt(text.substr(i));
-    if (!sequence.well_formed) {
+    std::size_t length = SequenceLength(text.substr(i));
+    if (length == 0) {
       out += kReplacement;
-    } else if (sequence.length > 1) {
-      out.append(text.substr(i, sequence.length));
+      length = 1;
+    } else if (length > 1) {
+      out.append(text.substr(i, length));
     } else {
       char c = text[i];
       auto byte = static_cast<unsigned char>(c);
@@ -126,7 +100,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
           }
       }
     }
-    i += sequence.length;
+    i += length;
   }
   out += '"';
 }

@@ -75,6 +75,6 @@ class ResultWriter {
 void AppendCsvField(std::string& out, std::string_view field);
 // A JSON string with its quotes (RFC 8259), escaping the quote, the
 // backslash and every control character; other characters, the degree sign
-// among them, stay as they are (UTF-8). Bytes that are not UTF-8 become
-// U+FFFD, one for each maximal ill-formed part, so the output always is.
+// among them, stay as they are (UTF-8). Each byte that starts no
+// well-formed sequence becomes U+FFFD, so the output always is UTF-8.
 void AppendJsonString(std::string& out, std::string_view text);

@@ -9,6 +9,7 @@
 
 #include "core/reduction_fault.h"
 #include "core/text_value.h"
+#include "core/utf8.h"
 #include "tests/properties/checks/entry_values.h"
 
 namespace {
@@ -26,11 +27,9 @@ double Deg(double radians) { return radians * 180 / kPi; }
 class LineReader {
  public:
   explicit LineReader(const std::string& line) {
-    for (std::size_t i = 0; i < line.size();) {
-      std::size_t n = 1;
-      while (i + n < line.size() && (static_cast<unsigned char>(line[i + n]) & 0xC0) == 0x80) ++n;
-      chars_.push_back(line.substr(i, n));
-      i += n;
+    for (std::size_t i = 0, end; i < line.size(); i = end) {
+      end = CharacterEnd(line, i);
+      chars_.push_back(line.substr(i, end - i));
     }
   }
 
