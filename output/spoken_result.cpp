@@ -6,13 +6,14 @@
 
 #include "output/number_format.h"
 
-std::string SpokenLongitude(const SightWork& w) {
+std::string SpokenLongitude(const SightWork& w, const CorrectionSettings& corrections) {
   // The same widths and roundings as the printed line, without its leading
   // zeros, which a listener hears as noise.
   auto degrees = static_cast<std::int16_t>(std::abs(w.LonDeg));
   std::string text = "Longitude " + FormatPattern(degrees, "0") + " degrees " + FormatPattern(w.LonMin, "0.0") +
                      " minutes ";
   text += w.Lon >= 0 ? "West" : "East";
+  if (corrections.mode == CorrectionMode::Full) text += ", with full corrections, eye " + EyeHeightText(corrections.eye);
   return text;
 }
 

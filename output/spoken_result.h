@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/correction_settings.h"
 #include "core/sight_work.h"
 
 // The longitude of a worked sight as a screen reader says it, with the
 // figures of the printed line: "Longitude 67 degrees 29.7 minutes West".
-std::string SpokenLongitude(const SightWork& w);
+// With the full corrections the mode follows: "..., with full corrections,
+// eye 4.5 m", so that a listener knows which Ho the longitude rests on.
+std::string SpokenLongitude(const SightWork& w, const CorrectionSettings& corrections = {});
 
 // Printed lines read as one passage, for a notice that is not a worked sight.
 std::string SpokenLines(const std::vector<std::string>& lines);

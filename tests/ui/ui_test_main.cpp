@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QString>
 #include <QtGlobal>
 
@@ -22,5 +24,9 @@ int main(int argc, char** argv) {
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   qInstallMessageHandler(QuietAboutThePlatform);
   QApplication app(argc, argv);
+  // The settings a test changes are its own, never the user's, and every
+  // run starts from none.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   return RUN_ALL_TESTS();
 }

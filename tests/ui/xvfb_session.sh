@@ -14,6 +14,10 @@ xvfb_start() {
   # a server. It resets whenever its last client goes, which the check that
   # it answers would set off just as the program connects: -noreset.
   display_file=$(mktemp)
+  # The program keeps its settings under the test's own configuration
+  # folder: it starts from none, and leaves the user's alone.
+  config_home=$(mktemp -d)
+  export XDG_CONFIG_HOME=$config_home
   Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
   xvfb=$!
   app=
@@ -29,6 +33,7 @@ xvfb_end() {
   kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
   rm -f "$display_file"
+  rm -rf "$config_home"
 }
 
 # Waits up to ten seconds for the program's main window; prints its id, or

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/help/form1.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
@@ -41,6 +42,21 @@ Form1::Form1()
   text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text1_->setAccessibleName(QStringLiteral("Help text"));
   text1_->setFocus();
+
+  // The fixed text stays as it is; the keys stand below it in the box.
+  keys_ = new QLabel(this);
+  keys_->setObjectName(QStringLiteral("lblKeys"));
+  keys_->setTextFormat(Qt::PlainText);
+  keys_->setWordWrap(true);
+  keys_->setText(
+      tr("Keys: Ctrl+K opens Corrections…, where the fixed +12' (the book's) can give way to the full "
+         "corrections for height of eye, refraction, semi-diameter and parallax (for a real sight); Ctrl+L opens "
+         "the Almanac…; F1 opens this help. Both windows are also in the context menus of the boxes."));
+  int margin = TwipsToPixels(120, dpi);
+  keys_->setGeometry(margin, TwipsToPixels(kClientHeight - 1500, dpi), TwipsToPixels(kClientWidth, dpi) - 2 * margin,
+                     TwipsToPixels(1300, dpi));
+  keys_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  keys_->raise();
 
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }

@@ -22,6 +22,8 @@
 #include "output/spoken_result.h"
 #include "output/worked_sight.h"
 #include "ui/almanac/almanac_link.h"
+#include "ui/corrections/corrections_link.h"
+#include "ui/corrections/corrections_window.h"
 #include "ui/controls/caption_fit.h"
 #include "ui/window/control_table.h"
 #include "ui/feedback/dialog_feedback.h"
@@ -89,6 +91,7 @@ Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
   load();
   wire();
   installAlmanac();
+  installCorrections();
   output_actions_ = new WorkedSightActions(output_, surface_, work_, *dialogs, [this] { return held(); });
   wireKeys();
   control("txtTime")->setFocus();
@@ -321,6 +324,7 @@ SightInputs Form8::snapshot() const {
   in.Afternoon = isSelected("optPM");
   in.DmsFormat = isSelected("optHsDMS");
   in.RoundToTable = controlAs<QCheckBox>("chkMinutes")->isChecked();
+  in.Corrections = corrections_->settings();
   return in;
 }
 
@@ -340,6 +344,7 @@ void Form8::calculate() {
   if (!reasons.empty()) {
     PrintEntriesNotice(reasons, surface_);
     output_->surfacePrinted(false);
+    worked_shown_ = false;
     refused->setFocus(Qt::OtherFocusReason);
     announcer_->announce(QString::fromStdString(SpokenLines(surface_.Lines())));
     return;
@@ -352,8 +357,10 @@ void Form8::calculate() {
     PrintFaultNotice(fault, surface_);
   }
   output_->surfacePrinted(fault == ReductionFault::None);
+  worked_shown_ = fault == ReductionFault::None;
   // The focus stays in the entries; the result is spoken where it is.
-  std::string spoken = fault == ReductionFault::None ? SpokenLongitude(work_) : SpokenLines(surface_.Lines());
+  std::string spoken =
+      fault == ReductionFault::None ? SpokenLongitude(work_, in.Corrections) : SpokenLines(surface_.Lines());
   announcer_->announce(QString::fromStdString(spoken));
 }
 
@@ -388,6 +395,32 @@ void Form8::installAlmanac() {
       this, [this](std::string_view name) { return control(name); },
       [this]() -> QWidget* { return fields_->holdsFocus(focusWidget()) ? focusWidget() : nullptr; },
       [this](QLineEdit* box) { return fields_->editMenu(box); });
+}
+
+// The corrections add a shortcut and a context-menu item, and the title
+// says when the full corrections are in force; nothing on the face moves.
+void Form8::installCorrections() {
+  corrections_ = new CorrectionsLink(
+      this, [this](std::string_view name) { return control(name); },
+      [this]() -> QWidget* { return fields_->holdsFocus(focusWidget()) ? focusWidget() : nullptr; },
+      [this](QLineEdit* box) { return fields_->editMenu(box); },
+      [this]() -> std::optional<double> {
+        SightInputs in = snapshot();
+        in.Corrections = {};
+        SightWork w = work_;
+        if (AltitudeCorrection(in, w) != ReductionFault::None) return std::nullopt;
+        return w.IndexCorr + w.HsMinutes;
+      },
+      [this] { showCorrections(); });
+  showCorrections();
+}
+
+// A worked sight on the window is worked again in the new mode, as ticking
+// "Round to table values" works it again.
+void Form8::showCorrections() {
+  setWindowTitle(QString::fromUtf8(kForm8Caption) +
+                 QString::fromStdString(CorrectionsTitleSuffix(corrections_->settings())));
+  if (worked_shown_ && !held()) calculate();
 }
 
 QRect Form8::outputArea() const {

@@ -15,6 +15,7 @@
 #include "output/print_surface.h"
 
 class AlmanacLink;
+class CorrectionsLink;
 class EntryFields;
 class FocusHold;
 class Form1;
@@ -58,6 +59,8 @@ class Form8 : public QWidget {
 
   // The almanac's way into the window (Ctrl+L and the boxes' context menus).
   AlmanacLink* almanac() const { return almanac_; }
+  // The altitude corrections' way in (Ctrl+K and the hs and IE boxes' menus).
+  CorrectionsLink* corrections() const { return corrections_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -78,6 +81,8 @@ class Form8 : public QWidget {
   void switchToDms();
   void showHelp();
   void installAlmanac();
+  void installCorrections();
+  void showCorrections();
   QString boxText(std::string_view box) const;
   bool isSelected(std::string_view option) const;
 
@@ -100,4 +105,6 @@ class Form8 : public QWidget {
   ResultAnnouncer* announcer_ = nullptr;
   WorkedSightActions* output_actions_ = nullptr;
   AlmanacLink* almanac_ = nullptr;
+  CorrectionsLink* corrections_ = nullptr;
+  bool worked_shown_ = false;  // the output area shows a worked sight
 };

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "ui/corrections/corrections_link.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <utility>
+
+#include "ui/corrections/corrections_store.h"
+#include "ui/corrections/corrections_window.h"
+
+CorrectionsLink::CorrectionsLink(QWidget* window, const Lookup& control, HeldBox held, EditMenu edit_menu,
+                                 Altitude altitude, std::function<void()> changed)
+    : QObject(window),
+      window_(window),
+      held_(std::move(held)),
+      edit_menu_(std::move(edit_menu)),
+      altitude_(std::move(altitude)),
+      changed_(std::move(changed)),
+      settings_(LoadCorrectionSettings()) {
+  setObjectName(QStringLiteral("CorrectionsLink"));
+  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), window);
+  connect(shortcut, &QShortcut::activated, this, &CorrectionsLink::open);
+  auto refresh = [this] {
+    if (corrections_ != nullptr && corrections_->isVisible()) corrections_->refresh();
+  };
+  for (std::string_view name : kCorrectionsBoxes) {
+    auto* box = qobject_cast<QLineEdit*>(control(name));
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
+      QMenu* menu = contextMenu(box);
+      menu->exec(box->mapToGlobal(at));
+      delete menu;
+    });
+    connect(box, &QLineEdit::textChanged, this, refresh);
+  }
+  connect(qobject_cast<QComboBox*>(control("cboIE")), &QComboBox::currentIndexChanged, this, refresh);
+  connect(qobject_cast<QAbstractButton*>(control("optHsDMS")), &QAbstractButton::toggled, this, refresh);
+}
+
+QMenu* CorrectionsLink::contextMenu(QLineEdit* box) {
+  QMenu* menu = edit_menu_(box);  // its Paste meets the box's key filter
+  menu->setObjectName(QStringLiteral("CorrectionsContextMenu"));
+  menu->addSeparator();
+  QAction* corrections = menu->addAction(tr("Corrections\u2026"), this, &CorrectionsLink::open);
+  corrections->setObjectName(QStringLiteral("actCorrections"));
+  corrections->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  corrections->setEnabled(held_() == nullptr);
+  return menu;
+}
+
+CorrectionsWindow* CorrectionsLink::correctionsWindow() const { return corrections_.data(); }
+
+void CorrectionsLink::open() {
+  if (held_() != nullptr) return;
+  if (corrections_ == nullptr) {
+    corrections_ = new CorrectionsWindow(window_, settings_, altitude_);
+    connect(corrections_, &CorrectionsWindow::settingsChanged, this, &CorrectionsLink::take);
+  }
+  corrections_->refresh();
+  corrections_->show();
+  corrections_->raise();
+  corrections_->activateWindow();
+}
+
+void CorrectionsLink::take(const CorrectionSettings& settings) {
+  settings_ = settings;
+  SaveCorrectionSettings(settings_);
+  if (changed_) changed_();
+}

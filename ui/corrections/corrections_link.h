@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "core/correction_settings.h"
+
+class CorrectionsWindow;
+class QLineEdit;
+class QMenu;
+class QWidget;
+
+// Joins the altitude corrections to the main window without moving any
+// control of its face: Ctrl+K, and a "Corrections…" item in the context
+// menus of the hs and index-error boxes, open the Corrections window. The
+// settings are read when the link is made and saved whenever they change;
+// `changed` then tells the main window.
+class CorrectionsLink : public QObject {
+ public:
+  using Lookup = std::function<QWidget*(std::string_view name)>;
+  using EditMenu = std::function<QMenu*(QLineEdit* box)>;
+  // The box that may not be left now, or nullptr.
+  using HeldBox = std::function<QWidget*()>;
+  // hs + IC in minutes of arc as the boxes stand, or nothing.
+  using Altitude = std::function<std::optional<double>()>;
+
+  CorrectionsLink(QWidget* window, const Lookup& control, HeldBox held, EditMenu edit_menu, Altitude altitude,
+                  std::function<void()> changed);
+
+  const CorrectionSettings& settings() const { return settings_; }
+  // Opens the Corrections window, unless a box holds the focus.
+  void open();
+  // The Corrections window once it has been opened, else nullptr.
+  CorrectionsWindow* correctionsWindow() const;
+  // The box's editing menu with "Corrections…" added.
+  QMenu* contextMenu(QLineEdit* box);
+
+ private:
+  void take(const CorrectionSettings& settings);
+
+  QWidget* window_;
+  HeldBox held_;
+  EditMenu edit_menu_;
+  Altitude altitude_;
+  std::function<void()> changed_;
+  CorrectionSettings settings_;
+  QPointer<CorrectionsWindow> corrections_;
+};
+
+// The boxes whose context menu offers the corrections, and whose figures
+// the window works live.
+inline constexpr std::string_view kCorrectionsBoxes[] = {"txtHsDeg", "txtHsMin", "txtHsSec",
+                                                         "txtIEdeg", "txtIEmin", "txtIESec"};

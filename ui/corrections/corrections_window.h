@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "core/correction_settings.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QRadioButton;
+
+// The "Corrections" window: the choice between the book's fixed +12' and
+// the full corrections, the height of eye with its unit, the temperature and
+// the pressure; for the hs and index error in the main window's boxes it
+// shows each correction and Ho as the settings stand, live. The spin boxes
+// hold every value inside its formula's range.
+class CorrectionsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // hs + IC in minutes of arc from the main window's boxes, or nothing when
+  // they cannot be worked.
+  using Altitude = std::function<std::optional<double>()>;
+
+  CorrectionsWindow(QWidget* owner, CorrectionSettings settings, Altitude altitude);
+
+  CorrectionSettings settings() const;
+  void setSettings(const CorrectionSettings& settings);
+  // Works the figures again for the boxes as they are now.
+  void refresh();
+
+  QRadioButton* bookButton() const { return book_; }
+  QRadioButton* fullButton() const { return full_; }
+  QDoubleSpinBox* eyeBox() const { return eye_; }
+  QComboBox* eyeUnit() const { return unit_; }
+  QDoubleSpinBox* temperatureBox() const { return temperature_; }
+  QDoubleSpinBox* pressureBox() const { return pressure_; }
+  QLabel* breakdown() const { return breakdown_; }
+
+ signals:
+  void settingsChanged(const CorrectionSettings& settings);
+
+ private:
+  void changed();
+  void changeUnit();
+
+  Altitude altitude_;
+  QRadioButton* book_;
+  QRadioButton* full_;
+  QDoubleSpinBox* eye_;
+  QComboBox* unit_;
+  QDoubleSpinBox* temperature_;
+  QDoubleSpinBox* pressure_;
+  QLabel* breakdown_;
+  LengthUnit shown_unit_ = LengthUnit::Metres;
+  bool setting_ = false;
+};
+
+// The main window's title while the full corrections are in force:
+// "— full corrections, eye 4.5 m"; nothing in book mode.
+std::string CorrectionsTitleSuffix(const CorrectionSettings& settings);
