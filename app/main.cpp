@@ -15,16 +15,15 @@
 
 namespace {
 
-// Our own help option rather than Qt's, whose --help-all would need the
-// windowing system to list Qt's options.
-const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
-                               QStringLiteral("Show this help and end."));
-
 void Describe(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "main",
       "Works a time sight of the Sun's lower limb with log-trig tables in a window, and prints the "
       "thirteen-line worked form. For sights in a terminal or a whole logbook, see timesight-cli."));
-  parser.addOption(kHelp);
+  // Our own help option rather than Qt's, whose --help-all would need the
+  // windowing system to list Qt's options.
+  parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                    QCoreApplication::translate("main", "Show this help and end.")});
   parser.addVersionOption();
 }
 
@@ -38,7 +37,7 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
   QCommandLineParser parser;
   Describe(parser);
   parser.parse(QCoreApplication::arguments());
-  if (parser.isSet(kHelp)) {
+  if (parser.isSet(QStringLiteral("help"))) {
     std::fputs(qPrintable(parser.helpText()), stdout);
     return 0;
   }

@@ -10,6 +10,7 @@
 
 #include "core/field_rule.h"
 #include "ui/almanac/almanac_window.h"
+#include "ui/look/texts.h"
 
 AlmanacLink::AlmanacLink(QWidget* window, const Lookup& control, HeldBox held, EditMenu edit_menu)
     : QObject(window), window_(window), control_(control), held_(std::move(held)), edit_menu_(std::move(edit_menu)) {
@@ -31,7 +32,7 @@ QMenu* AlmanacLink::contextMenu(QLineEdit* box) {
   QMenu* menu = edit_menu_(box);  // its Paste meets the box's key filter
   menu->setObjectName(QStringLiteral("AlmanacContextMenu"));
   menu->addSeparator();
-  QAction* almanac = menu->addAction(QStringLiteral("Almanac\u2026"), this, &AlmanacLink::open);
+  QAction* almanac = menu->addAction(tr("Almanac\u2026"), this, &AlmanacLink::open);
   almanac->setObjectName(QStringLiteral("actAlmanac"));
   almanac->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   almanac->setEnabled(held_() == nullptr);
@@ -52,10 +53,10 @@ void AlmanacLink::open() {
 
 std::string AlmanacLink::refusal() const {
   QWidget* held = held_();
-  if (held == nullptr) return "";
+  if (held == nullptr) return {};
   const FieldRule* rule = FindFieldRule(held->objectName().toStdString());
-  std::string box = rule != nullptr ? std::string(rule->quantity) : "an entry";
-  return "Nothing filled in: " + box + " in the main window must be put right first.";
+  QString box = rule != nullptr ? Qt8(rule->quantity) : tr("an entry");
+  return tr("Nothing filled in: %1 in the main window must be put right first.").arg(box).toStdString();
 }
 
 void AlmanacLink::fillIn(const SunAlmanac& sun, const std::string& gmt) {
@@ -65,7 +66,7 @@ void AlmanacLink::fillIn(const SunAlmanac& sun, const std::string& gmt) {
   qobject_cast<QLineEdit*>(control_("txtDecDeg"))->setText(QString::fromStdString(texts.dec_deg));
   qobject_cast<QLineEdit*>(control_("txtDecMin"))->setText(QString::fromStdString(texts.dec_min));
   auto* name = qobject_cast<QComboBox*>(control_("cboDec"));
-  name->setCurrentIndex(name->findText(sun.dec_south ? QStringLiteral("S") : QStringLiteral("N")));
+  name->setCurrentIndex(sun.dec_south ? 1 : 0);  // the list's items: N, S
   qobject_cast<QLineEdit*>(control_("txtEqTMin"))->setText(QString::fromStdString(texts.eqt_min));
   qobject_cast<QLineEdit*>(control_("txtEqTSec"))->setText(QString::fromStdString(texts.eqt_sec));
   qobject_cast<QAbstractButton*>(control_(sun.sun_ahead ? "optEqTminus" : "optEqTplus"))->setChecked(true);

@@ -18,11 +18,10 @@
 
 #include "ui/almanac/gmt_reading.h"
 #include "ui/almanac/logbook_time_section.h"
+#include "ui/look/texts.h"
 #include "ui/look/window_fonts.h"
 
 namespace {
-
-QString Qt8(const std::string& text) { return QString::fromStdString(text); }
 
 QDate ToQDate(const CivilDate& d) { return QDate(d.year, d.month, d.day); }
 
@@ -45,7 +44,7 @@ AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, QAbstractButto
       refusal_(std::move(refusal)),
       fill_in_(std::move(fill_in)) {
   setObjectName(QStringLiteral("AlmanacWindow"));
-  setWindowTitle(QStringLiteral("Almanac: the Sun"));
+  setWindowTitle(tr("Almanac: the Sun"));
   setFont(WindowFont());
 
   auto* note = new QLabel(
@@ -60,42 +59,42 @@ AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, QAbstractButto
 
   date_ = new QLineEdit(this);
   date_->setObjectName(QStringLiteral("txtAlmanacDate"));
-  date_->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+  date_->setPlaceholderText(tr("YYYY-MM-DD"));
   date_->setMaxLength(10);
-  date_->setAccessibleName(QStringLiteral("Date, YYYY-MM-DD"));
+  date_->setAccessibleName(tr("Date, YYYY-MM-DD"));
   auto* pick = new QToolButton(this);
   pick->setObjectName(QStringLiteral("cmdAlmanacCalendar"));
-  pick->setText(QStringLiteral("Calendar\u2026"));
+  pick->setText(tr("Calendar\u2026"));
   auto* date_row = new QHBoxLayout;
   date_row->addWidget(date_);
   date_row->addWidget(pick);
 
   logbook_time_ = new LogbookTimeSection(this);
   gmt_ = NewLabel(QStringLiteral("lblAlmanacGmt"), this);
-  gmt_->setAccessibleName(QStringLiteral("GMT"));
+  gmt_->setAccessibleName(tr("GMT"));
   declination_ = NewLabel(QStringLiteral("lblAlmanacDec"), this);
-  declination_->setAccessibleName(QStringLiteral("Declination"));
+  declination_->setAccessibleName(tr("Declination"));
   civil_date_ = NewLabel(QStringLiteral("lblAlmanacCivilDate"), this);
   civil_date_->setAccessibleName(tr("Civil date at Greenwich"));
   equation_ = NewLabel(QStringLiteral("lblAlmanacEqT"), this);
-  equation_->setAccessibleName(QStringLiteral("Equation of time"));
+  equation_->setAccessibleName(tr("Equation of time"));
   message_ = NewLabel(QStringLiteral("lblAlmanacMessage"), this);
-  message_->setAccessibleName(QStringLiteral("Almanac message"));
+  message_->setAccessibleName(tr("Almanac message"));
   message_->setWordWrap(true);
 
   auto* form = new QFormLayout;
-  auto* date_label = new QLabel(QStringLiteral("&Date"), this);
+  auto* date_label = new QLabel(tr("&Date"), this);
   date_label->setBuddy(date_);
   form->addRow(date_label, date_row);
   form->addRow(logbook_time_);
   form->addRow(tr("GMT"), gmt_);
   form->addRow(tr("Civil date"), civil_date_);
-  form->addRow(QStringLiteral("Dec"), declination_);
-  form->addRow(QStringLiteral("EqT"), equation_);
+  form->addRow(tr("Dec"), declination_);
+  form->addRow(tr("EqT"), equation_);
 
-  fill_in_button_ = new QPushButton(QStringLiteral("&Fill in"), this);
+  fill_in_button_ = new QPushButton(tr("&Fill in"), this);
   fill_in_button_->setObjectName(QStringLiteral("cmdAlmanacFillIn"));
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  auto* close = new QPushButton(tr("Close"), this);
   close->setObjectName(QStringLiteral("cmdAlmanacClose"));
   close->setShortcut(QKeySequence(Qt::Key_Escape));
   auto* buttons = new QHBoxLayout;
@@ -160,7 +159,7 @@ std::optional<AlmanacWindow::Found> AlmanacWindow::refresh() {
     return std::nullopt;
   }
   if (!by_chronometer && !gmt.hours) {
-    message_->setText(Qt8(gmt.error));
+    message_->setText(gmt.error);
     return std::nullopt;
   }
   ReckonedTime reckoned = logbook_time_->work(*date, gmt.hours, afternoon_->isChecked());

@@ -1,19 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "ui/almanac/gmt_reading.h"
 
+#include <QCoreApplication>
+
 #include "core/field_rule.h"
 #include "core/text_value.h"
+#include "ui/look/texts.h"
 
 GmtReading ReadGmt(std::string_view text) {
   GmtReading reading;
   const FieldRule& rule = *FindFieldRule("txtTime");
-  std::string quoted = "\"" + std::string(text) + "\"";
+  const QString quoted = QLatin1Char('"') + Qt8(text) + QLatin1Char('"');
   if (text.empty()) {
-    reading.error = "The time box is empty: type the GMT of the sight (hhmmss) first.";
+    reading.error =
+        QCoreApplication::translate("GmtReading", "The time box is empty: type the GMT of the sight (hhmmss) first.");
   } else if (ColumnCount(text) != 6) {
-    reading.error = "The time box holds " + quoted + ": the GMT needs six digits, hhmmss.";
+    reading.error =
+        QCoreApplication::translate("GmtReading", "The time box holds %1: the GMT needs six digits, hhmmss.")
+            .arg(quoted);
   } else if (rule.out_of_range(FieldReading{text}) || rule.holds_focus(FieldReading{text})) {
-    reading.error = "The time box holds " + quoted + ", which is not a time: hours run to 23, minutes and seconds to 59.";
+    reading.error =
+        QCoreApplication::translate(
+            "GmtReading", "The time box holds %1, which is not a time: hours run to 23, minutes and seconds to 59.")
+            .arg(quoted);
   } else {
     reading.hours = TimeTextHours(text);
   }

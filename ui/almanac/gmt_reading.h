@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@
 // "hhmmss" on the 24-hour clock, in hours; otherwise the reason in words.
 struct GmtReading {
   std::optional<double> hours;
-  std::string error;
+  QString error;
 };
 
 GmtReading ReadGmt(std::string_view time_text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/copy_save_print/desktop_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QIcon>
@@ -23,13 +24,14 @@ void Warn(QWidget* owner, const QString& text, const QString& detail) {
 }  // namespace
 
 QString DesktopDialogs::SaveFileName(QWidget* owner, const QString& suggested) {
-  return QFileDialog::getSaveFileName(owner, QStringLiteral("Save worked sight"), suggested,
-                                      QStringLiteral("Text files (*.txt);;All files (*)"));
+  return QFileDialog::getSaveFileName(
+      owner, QCoreApplication::translate("DesktopDialogs", "Save worked sight"), suggested,
+      QCoreApplication::translate("DesktopDialogs", "Text files (*.txt);;All files (*)"));
 }
 
 bool DesktopDialogs::SetUpPrinter(QWidget* owner, QPrinter& printer) {
   QPrintDialog dialog(&printer, owner);
-  dialog.setWindowTitle(QStringLiteral("Print worked sight"));
+  dialog.setWindowTitle(QCoreApplication::translate("DesktopDialogs", "Print worked sight"));
   // The worked sight is one page and has no selection of its own.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -38,11 +40,13 @@ bool DesktopDialogs::SetUpPrinter(QWidget* owner, QPrinter& printer) {
 }
 
 void DesktopDialogs::SaveFailed(QWidget* owner, const QString& file, const QString& reason) {
-  Warn(owner, QStringLiteral("The worked sight was not saved to %1.").arg(QDir::toNativeSeparators(file)),
-       QStringLiteral("%1. A file that was there before is unchanged.").arg(reason));
+  Warn(owner,
+       QCoreApplication::translate("DesktopDialogs", "The worked sight was not saved to %1.")
+           .arg(QDir::toNativeSeparators(file)),
+       QCoreApplication::translate("DesktopDialogs", "%1. A file that was there before is unchanged.").arg(reason));
 }
 
 void DesktopDialogs::PrintFailed(QWidget* owner, const QString& printer) {
-  Warn(owner, QStringLiteral("The worked sight was not printed."),
-       QStringLiteral("%1 could not be opened for printing.").arg(printer));
+  Warn(owner, QCoreApplication::translate("DesktopDialogs", "The worked sight was not printed."),
+       QCoreApplication::translate("DesktopDialogs", "%1 could not be opened for printing.").arg(printer));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/copy_save_print/printer_page.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -28,7 +29,9 @@ void DrawInCells(QPainter& painter, const QString& line, qreal baseline, qreal c
 }  // namespace
 
 QString PrinterHeading(const QDateTime& when) {
-  return QStringLiteral("Printed ") + QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm"));
+  // The date and time in one form for every language and locale.
+  return QCoreApplication::translate("PrinterPage", "Printed %1")
+      .arg(QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
 bool DrawPrinterPage(QPrinter& printer, const QString& heading, const QString& text, std::string_view family) {

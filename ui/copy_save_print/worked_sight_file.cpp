@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/copy_save_print/worked_sight_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -20,8 +21,9 @@ QString WorkedSightFileName(double gmt_hours) {
 
 FileWrite WriteWholeFile(const QString& path, const QByteArray& bytes) {
   QFileInfo target(path);
-  if (target.isDir()) return {false, QStringLiteral("It is a folder, not a file")};
-  if (target.exists() && !target.isFile()) return {false, QStringLiteral("It is not an ordinary file")};
+  if (target.isDir()) return {false, QCoreApplication::translate("WorkedSightFile", "It is a folder, not a file")};
+  if (target.exists() && !target.isFile())
+    return {false, QCoreApplication::translate("WorkedSightFile", "It is not an ordinary file")};
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
   // commit() alone renames a temporary file over the old one even when the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/feedback/out_of_range_box.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -22,11 +23,12 @@ int CaptionRoom(const QString& caption) {
 
 std::unique_ptr<QMessageBox> MakeOutOfRangeBox(const QString& field_and_range, QWidget* owner) {
   auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle),
-                                           QStringLiteral("Out of Range"), QMessageBox::NoButton, owner);
+                                           QCoreApplication::translate("OutOfRangeBox", "Out of Range"),
+                                           QMessageBox::NoButton, owner);
   box->setInformativeText(field_and_range);
   box->setTextFormat(Qt::PlainText);
   // A button of our own: the standard OK button carries the style's icon.
-  QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* ok = box->addButton(QCoreApplication::translate("OutOfRangeBox", "OK"), QMessageBox::AcceptRole);
   ok->setIcon(QIcon());
   box->setDefaultButton(ok);
   box->setEscapeButton(ok);

@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "ui/help/help_text.h"
+#include "ui/look/texts.h"
 #include "ui/look/twips.h"
 
 namespace {
@@ -25,7 +26,7 @@ Form1::Form1()
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form1"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("19th Century Time Sight Help"));
+  setWindowTitle(tr("19th Century Time Sight Help"));
   double dpi = screen()->logicalDotsPerInchY();
   resize(TwipsToPixels(kClientWidth, dpi), TwipsToPixels(kClientHeight, dpi));
 
@@ -35,12 +36,12 @@ Form1::Form1()
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  text1_->setPlainText(QString::fromUtf8(kHelpText.data(), static_cast<qsizetype>(kHelpText.size())));
+  text1_->setPlainText(Translated("Form1", kHelpText));
   // The text is there to be read and copied, not changed: the caret and the
   // selection stay for the keyboard.
   text1_->setReadOnly(true);
   text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  text1_->setAccessibleName(QStringLiteral("Help text"));
+  text1_->setAccessibleName(tr("Help text"));
   text1_->setFocus();
 
   // The fixed text stays as it is; the keys stand below it in the box.

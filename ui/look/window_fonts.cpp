@@ -6,11 +6,11 @@
 #include <QFontInfo>
 #include <QString>
 
+#include "ui/look/texts.h"
+
 namespace {
 
 constexpr double kWindowPointSize = 8.25;
-
-QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The installed families as the font database lists them. hasFamily() would
 // also follow fontconfig's aliases, at the price of a fontconfig query each

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/output/fault_notice.h"
 
+#include <QCoreApplication>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,9 @@ void PrintEntriesNotice(const std::vector<std::string>& reasons, PrintSurface& s
   surface.Clear();
   surface.SetTop(kWorkedSightTopTwips);
   surface.SetFontName(kWorkedSightFont);
-  surface.PrintStatement({TextItem{"No worked sight can be made from these entries."}}, EndLine);
+  const std::string heading =
+      QCoreApplication::translate("FaultNotice", "No worked sight can be made from these entries.").toStdString();
+  surface.PrintStatement({TextItem{heading}}, EndLine);
   for (const std::string& reason : reasons) {
     for (const std::string& line : Wrapped(reason, kNoticeColumns)) surface.PrintStatement({TextItem{line}}, EndLine);
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/output/worked_sight_accessible.h"
 
+#include <QCoreApplication>
 #include "ui/output/shown_text.h"
 #include "ui/output/worked_sight_view.h"
 
@@ -35,7 +36,8 @@ QAccessibleInterface* MakeWorkedSightAccessible(const QString& class_name, QObje
 }  // namespace
 
 WorkedSightAccessible::WorkedSightAccessible(WorkedSightView* view)
-    : QAccessibleWidget(view, QAccessible::StaticText, QStringLiteral("Worked sight")) {}
+    : QAccessibleWidget(view, QAccessible::StaticText, QCoreApplication::translate("WorkedSightView", "Worked sight")) {
+}
 
 const WorkedSightView* WorkedSightAccessible::view() const { return static_cast<const WorkedSightView*>(widget()); }
 
@@ -47,12 +49,13 @@ void* WorkedSightAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString WorkedSightAccessible::text(QAccessible::Text kind) const {
   switch (kind) {
     case QAccessible::Name:
-      return QStringLiteral("Worked sight");
+      return QCoreApplication::translate("WorkedSightView", "Worked sight");
     case QAccessible::Value:
       return view()->shownText();
     case QAccessible::Description:
-      return view()->showsWorkedSight() ? QStringLiteral("The thirteen lines of the last worked sight")
-                                        : QString();
+      return view()->showsWorkedSight()
+                 ? QCoreApplication::translate("WorkedSightView", "The thirteen lines of the last worked sight")
+                 : QString();
     default:
       return QAccessibleWidget::text(kind);
   }

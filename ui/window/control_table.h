@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGlobal>
+
 #include <span>
 #include <string_view>
 
@@ -46,4 +48,5 @@ inline constexpr int kForm8ClientWidth = 10080;
 inline constexpr int kForm8ClientHeight = 5445;
 inline constexpr int kForm8Left = 915;
 inline constexpr int kForm8Top = 2805;
-inline constexpr const char* kForm8Caption = "Time Sight of Sun Lower Limb Using Log-Trig Table (19th Century)";
+inline constexpr const char* kForm8Caption =
+    QT_TRANSLATE_NOOP("Form8", "Time Sight of Sun Lower Limb Using Log-Trig Table (19th Century)");

@@ -37,6 +37,7 @@
 #include "ui/entry/focus_hold.h"
 #include "ui/help/form1.h"
 #include "ui/look/window_fonts.h"
+#include "ui/look/texts.h"
 #include "ui/look/twips.h"
 #include "ui/controls/wheel_guard.h"
 #include "ui/controls/window_styles.h"
@@ -53,7 +54,6 @@ constexpr int kSeparatorTop = 2160;
 // the image plug-ins probed for its format at every start.
 #include "ui/window/resources/timesight.xpm"
 
-QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -73,7 +73,7 @@ Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
   }
   dpi_ = screen()->logicalDotsPerInchY();
   setObjectName(QStringLiteral("Form8"));
-  setWindowTitle(QString::fromUtf8(kForm8Caption));
+  setWindowTitle(tr(kForm8Caption));
   setWindowIcon(QIcon(QPixmap(timesight_icon)));
   setFont(WindowFont());
   // The window, its labels, frames and options share the system's window
@@ -126,8 +126,8 @@ void Form8::build() {
     QWidget* control = make(row, container);
     control->setObjectName(Qt8(row.name));
     control->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
-    if (!row.tooltip.empty()) control->setToolTip(Qt8(row.tooltip));
-    if (!row.accessible_name.empty()) control->setAccessibleName(Qt8(row.accessible_name));
+    if (!row.tooltip.empty()) control->setToolTip(Translated("Form8", row.tooltip));
+    if (!row.accessible_name.empty()) control->setAccessibleName(Translated("Form8", row.accessible_name));
     control->setFocusPolicy(row.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     if (row.hidden) control->hide();
     FitCaption(control);
@@ -147,7 +147,7 @@ QWidget* Form8::make(const ControlSpec& row, QWidget* container) {
       auto* label = new QLabel(container);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setTextFormat(Qt::PlainText);
-      label->setText(Qt8(row.caption));
+      label->setText(Translated("Form8", row.caption));
       return label;
     }
     case ControlKind::TextBox: {
@@ -160,26 +160,26 @@ QWidget* Form8::make(const ControlSpec& row, QWidget* container) {
     }
     case ControlKind::DropDown: {
       auto* list = new DropDownList(container);
-      for (std::string_view item : row.items) list->addItem(Qt8(item));
+      for (std::string_view item : row.items) list->addItem(Translated("Form8", item));
       IgnoreWheelWithoutFocus(list);
       return list;
     }
     case ControlKind::Frame:
       return new QWidget(container);
     case ControlKind::CaptionedFrame:
-      return new PlacesFrame(Qt8(row.caption), container);
+      return new PlacesFrame(Translated("Form8", row.caption), container);
     case ControlKind::Option: {
-      auto* option = new QRadioButton(Qt8(row.caption), container);
+      auto* option = new QRadioButton(Translated("Form8", row.caption), container);
       option->setChecked(row.selected);
       return option;
     }
     case ControlKind::CheckBox: {
-      auto* check = new QCheckBox(Qt8(row.caption), container);
+      auto* check = new QCheckBox(Translated("Form8", row.caption), container);
       check->setChecked(row.selected);
       return check;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(Qt8(row.caption), container);
+      auto* button = new QPushButton(Translated("Form8", row.caption), container);
       button->setAutoDefault(false);  // Enter and Escape run no command
       button->setStyle(window_style_.get());
       return button;
@@ -300,22 +300,34 @@ QString Form8::boxText(std::string_view box) const { return controlAs<QLineEdit>
 
 bool Form8::isSelected(std::string_view option) const { return controlAs<QAbstractButton>(option)->isChecked(); }
 
+// The item a list shows, in the control table's words rather than the
+// words it is shown in.
+std::string Form8::listItem(std::string_view list) const {
+  const int index = controlAs<QComboBox>(list)->currentIndex();
+  for (const ControlSpec& row : Form8Controls()) {
+    if (row.name == list && index >= 0 && static_cast<std::size_t>(index) < row.items.size()) {
+      return std::string(row.items[static_cast<std::size_t>(index)]);
+    }
+  }
+  return {};
+}
+
 SightInputs Form8::snapshot() const {
   SightInputs in;
   in.TimeText = boxText("txtTime").toStdString();
   in.DecDegText = boxText("txtDecDeg").toStdString();
   in.DecMinText = boxText("txtDecMin").toStdString();
-  in.DecSouth = controlAs<QComboBox>("cboDec")->currentText() == QStringLiteral("S");
+  in.DecSouth = listItem("cboDec") == "S";
   in.LatDegText = boxText("txtLDeg").toStdString();
   in.LatMinText = boxText("txtLMin").toStdString();
-  in.LatSouth = controlAs<QComboBox>("cboL")->currentText() == QStringLiteral("S");
+  in.LatSouth = listItem("cboL") == "S";
   in.HsDegText = boxText("txtHsDeg").toStdString();
   in.HsMinText = boxText("txtHsMin").toStdString();
   in.HsSecText = boxText("txtHsSec").toStdString();
   in.IeDegText = boxText("txtIEdeg").toStdString();
   in.IeMinText = boxText("txtIEmin").toStdString();
   in.IeSecText = boxText("txtIESec").toStdString();
-  in.IeMode = controlAs<QComboBox>("cboIE")->currentText().toStdString();
+  in.IeMode = listItem("cboIE");
   in.EqtMinText = boxText("txtEqTMin").toStdString();
   in.EqtSecText = boxText("txtEqTSec").toStdString();
   in.SunBehind = isSelected("optEqTplus");

@@ -85,6 +85,7 @@ class Form8 : public QWidget {
   void showCorrections();
   QString boxText(std::string_view box) const;
   bool isSelected(std::string_view option) const;
+  std::string listItem(std::string_view list) const;
 
   // The buttons' and option buttons' style; the destructor gives them the
   // application's back.

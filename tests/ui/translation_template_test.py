@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The build gathers the texts a user sees into a template for translators:
+a text from each window, dialog and notice must be in it, under the context
+the program looks it up in, and waiting for its translation.
+
+usage: translation_template_test.py TEMPLATE.ts
+"""
+import sys
+import xml.etree.ElementTree as ET
+
+EXPECTED = [
+    ('Form8', 'Time Sight of Sun Lower Limb Using Log-Trig Table (19th Century)'),  # the window's title
+    ('Form8', 'GMT (hhmmss)'),                            # a label
+    ('Form8', '&Calculate'),                              # a command
+    ('Form8', 'Range 000000 to 235959'),                  # a tooltip
+    ('Form8', 'Greenwich mean time, hours minutes seconds'),  # what a screen reader says
+    ('Form8', 'off the arc (rdg.)'),                      # a list's item
+    ('Form1', '19th Century Time Sight Help'),
+    ('AlmanacWindow', 'Almanac: the Sun'),
+    ('AlmanacLink', 'Almanac\u2026'),
+    ('GmtReading', 'The time box holds %1: the GMT needs six digits, hhmmss.'),
+    ('OutOfRangeBox', 'Out of Range'),
+    ('BackColour', 'Invalid entry.'),
+    ('WorkedSightActions', 'Copy worked sight'),
+    ('WorkedSightActions', 'Print worked sight\u2026'),
+    ('DesktopDialogs', 'The worked sight was not saved to %1.'),
+    ('WorkedSightFile', 'It is a folder, not a file'),
+    ('PrinterPage', 'Printed %1'),
+    ('FaultNotice', 'No worked sight can be made from these entries.'),
+    ('WorkedSightView', 'Worked sight'),
+    ('main', 'Show this help and end.'),  # the program's --help
+]
+
+
+def main(path):
+    found = {}
+    for context in ET.parse(path).getroot().iter('context'):
+        name = context.findtext('name')
+        for message in context.iter('message'):
+            found[(name, message.findtext('source'))] = message.find('translation')
+    faults = []
+    for key in EXPECTED:
+        if key not in found:
+            faults.append('missing: %s "%s"' % key)
+        elif found[key].get('type') != 'unfinished':
+            faults.append('not waiting for a translation: %s "%s"' % key)
+    if not any(source.startswith('This program calculates longitude') for (name, source) in found if name == 'Form1'):
+        faults.append('missing: the help text')
+    for fault in faults:
+        print(fault)
+    print('%d texts in %s' % (len(found), path))
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1]))
