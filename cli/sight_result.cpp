@@ -6,6 +6,7 @@
 #include "core/text_value.h"
 #include "output/number_format.h"
 #include "output/worked_sight.h"
+#include "position/time_sight_line.h"
 
 namespace {
 
@@ -43,11 +44,13 @@ void SightWorker::Work(const BuiltSight& sight, bool lines, SightResult& result)
   result.lon.clear();
   result.ho.clear();
   result.correction.clear();
+  result.azimuth.clear();
+  result.lon_per_lat.clear();
+  result.warning.clear();
   result.lines.clear();
   result.civil_date = sight.civil_date;
   result.gmt_used = sight.gmt_used;
   result.lon_minus_logged.clear();
-  result.warning.clear();
   result.fault = sight.refusal;
   if (!sight.refusal.empty()) return;
 
@@ -80,6 +83,12 @@ void SightWorker::Work(const BuiltSight& sight, bool lines, SightResult& result)
   result.correction += FormatPattern(total, "0.0");
   if (w.Corrections.low_altitude) result.warning = kLowAltitudeWarning;
   CompareWithLog(sight, w, result);
+  // The line of position through the worked longitude; its warning joins
+  // any the log's longitude gave.
+  SumnerLine line = SumnerLineOf(in, w);
+  result.azimuth = BearingFigure(line.azimuth.true_bearing);
+  result.lon_per_lat = Fixed(line.line.lon_per_lat, 2);
+  if (!line.warning.empty()) result.warning += (result.warning.empty() ? "" : "; ") + line.warning;
   if (lines) {
     DisplayMarovel(w, in, surface_);
     result.lines = surface_.Lines();

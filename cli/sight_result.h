@@ -19,13 +19,16 @@ struct SightResult {
   std::string lmt;            // "08:00:01", local mean time, 24-hour clock
   std::string lon_time;       // "04:29:59", longitude in time
   std::string lon;            // "067°29.7'W", longitude in arc
+  std::string azimuth;        // "112.3", the Sun's true bearing, from the same triangle
+  std::string lon_per_lat;    // "-1.23", minutes of longitude east for 1' of latitude north
+  // Why the result is to be taken with care, or empty: a sight under 5°,
+  // a worked longitude far from the logged or DR one, the Sun within 30° of
+  // the meridian ("; " between them).
+  std::string warning;
   std::string fault;          // empty when the sight was worked
   std::string civil_date;     // "1864-03-07", the Greenwich date worked at
   std::string gmt_used;       // "14:05:00", the GMT worked at
   std::string lon_minus_logged;  // "+12.3", minutes of arc east of the logged longitude
-  // Why the result is not to be trusted, or empty: a sight under 5°, a
-  // worked longitude far from the logged or DR one ("; " between them).
-  std::string warning;
   std::vector<std::string> lines;  // the thirteen lines, when asked for
 };
 

@@ -38,18 +38,28 @@ double WrappedLongitude(double degrees) {
   return wrapped == -180 ? 180 : wrapped;
 }
 
-std::string LatitudeText(double lat) { return DegreesMinutes(std::fabs(lat), 2) + (lat < 0 ? "S" : "N"); }
+std::string ChartLatitude(double lat) { return DegreesMinutes(std::fabs(lat), 2) + (lat < 0 ? "S" : "N"); }
 
-std::string LongitudeText(double lon_east) {
+std::string ChartLongitude(double lon_east) {
   // West when 0 or more in the time sight's sense: 0° itself is named W.
   return DegreesMinutes(std::fabs(lon_east), 3) + (lon_east > 0 ? "E" : "W");
 }
 
+namespace {
+long long BearingTenths(double degrees) {
+  auto tenths = static_cast<long long>(std::floor(degrees * 10 + 0.5)) % 3600;
+  return tenths < 0 ? tenths + 3600 : tenths;
+}
+}  // namespace
+
 std::string BearingText(double degrees) {
-  auto tenths = static_cast<long long>(std::floor(degrees * 10 + 0.5));
-  tenths %= 3600;
-  if (tenths < 0) tenths += 3600;
+  long long tenths = BearingTenths(degrees);
   return Padded(tenths / 10, 3) + "." + std::to_string(tenths % 10) + "°";
+}
+
+std::string BearingFigure(double degrees) {
+  long long tenths = BearingTenths(degrees);
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 std::string Fixed(double value, int decimals) {

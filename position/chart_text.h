@@ -17,13 +17,15 @@ double WrappedLongitude(double degrees);
 
 // The texts a navigator writes, rounded half away from zero, with minutes
 // that reach 60.0 carried into the degrees and never a locale's comma:
-//   LatitudeText(41.2055)      "41°12.3'N"
-//   LongitudeText(-67.4958)    "067°29.7'W"
+//   ChartLatitude(41.2055)      "41°12.3'N"
+//   ChartLongitude(-67.4958)    "067°29.7'W"
 //   BearingText(5.24)          "005.2°"
 //   Fixed(1.234, 2)            "1.23"
-std::string LatitudeText(double lat);
-std::string LongitudeText(double lon_east);
+std::string ChartLatitude(double lat);
+std::string ChartLongitude(double lon_east);
 std::string BearingText(double degrees);
+// The same bearing as a plain figure for a table: "5.2", "112.3", 0.0 to 359.9.
+std::string BearingFigure(double degrees);
 std::string Fixed(double value, int decimals);
 
 // Distance in nautical miles (minutes of a great circle) between two nearby

@@ -85,7 +85,7 @@ Fix Refused(std::string why) {
 }
 
 std::string CannotWork(int which, double lat) {
-  return std::string("the ") + Ordinal(which) + " sight cannot be worked at latitude " + LatitudeText(lat) +
+  return std::string("the ") + Ordinal(which) + " sight cannot be worked at latitude " + ChartLatitude(lat) +
          ": the Sun does not reach its altitude there";
 }
 

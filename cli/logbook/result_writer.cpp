@@ -15,20 +15,22 @@ struct ResultField {
   const std::string SightResult::* text;
   bool ExtraColumns::* shown = nullptr;  // always, when null
 };
-constexpr std::array<ResultField, 13> kFields = {{
+constexpr std::array<ResultField, 15> kFields = {{
     {"dec", &SightResult::dec},
     {"eqt", &SightResult::eqt},
     {"apparent_time", &SightResult::apparent_time},
     {"lmt", &SightResult::lmt},
     {"lon_time", &SightResult::lon_time},
     {"lon", &SightResult::lon},
+    {"azimuth", &SightResult::azimuth},
+    {"lon_per_lat", &SightResult::lon_per_lat},
+    {"warning", &SightResult::warning},
     {"fault", &SightResult::fault},
     {"civil_date", &SightResult::civil_date, &ExtraColumns::logbook_time},
     {"gmt_used", &SightResult::gmt_used, &ExtraColumns::logbook_time},
     {"ho", &SightResult::ho, &ExtraColumns::corrections},
     {"correction", &SightResult::correction, &ExtraColumns::corrections},
     {"lon_minus_logged", &SightResult::lon_minus_logged, &ExtraColumns::logged_lon},
-    {"warning", &SightResult::warning, &ExtraColumns::warning},
 }};
 
 // The bytes that make a CSV field quoted: separator, quote, line ends.

@@ -10,14 +10,14 @@
 enum class OutputForm { Worked, Csv, Json };
 
 // The columns a run adds for the entries of an old log: civil_date and
-// gmt_used for its time, lon_minus_logged for a logged longitude, warning
-// for a logged or DR one; ho and correction for the altitude corrections,
-// whose warning tells of a sight under 5°.
+// gmt_used for its time, lon_minus_logged for a logged longitude; ho and
+// correction for the altitude corrections. A sight under 5° and a worked
+// longitude far from a logged or DR one are told in the warning column that
+// every sight has.
 struct ExtraColumns {
   bool logbook_time = false;
   bool logged_lon = false;
   bool corrections = false;
-  bool warning = false;
 };
 
 // The extra columns for a run whose entries `present(entry)` tells.
@@ -30,7 +30,6 @@ ExtraColumns ExtraColumnsFor(Present present) {
   }
   extra.logged_lon = present(Entry::LoggedLon);
   for (Entry e : {Entry::Corrections, Entry::Eye, Entry::Temperature, Entry::Pressure}) extra.corrections |= present(e);
-  extra.warning = present(Entry::LoggedLon) || present(Entry::DrLon) || extra.corrections;
   return extra;
 }
 
@@ -39,8 +38,8 @@ ExtraColumns ExtraColumnsFor(Present present) {
 //   worked  each worked sight's thirteen lines and a blank line; a refused
 //           row as "row N: no worked sight: reason" and a blank line
 //   csv     a header, then one row per result:
-//           row,dec,eqt,apparent_time,lmt,lon_time,lon,fault and the
-//           ExtraColumns asked for
+//           row,dec,eqt,apparent_time,lmt,lon_time,lon,azimuth,lon_per_lat,
+//           warning,fault and the ExtraColumns asked for
 //   json    one JSON object per result and line (JSON Lines), with the same
 //           fields and "lines", the thirteen lines
 class ResultWriter {

@@ -74,16 +74,16 @@ TEST(CorrectionOptions, FullModeWorksTheFormAndTheColumns) {
   EXPECT_EQ(lines[2], "Ho (hs + IC - dip - R + SD + PA) = 30°10.7'");
   EXPECT_EQ(lines[3], "    dip -3.7'  R -1.7'  SD +16.0' (assumed)  PA +0.1'  total +10.7'");
   CliRun csv = RunCliWith(Reference({"--corrections", "full", "--eye", "4.5 m", "--output", "csv"}));
-  EXPECT_EQ(Lines(csv.out).at(0), "row,dec,eqt,apparent_time,lmt,lon_time,lon,fault,ho,correction,warning");
-  EXPECT_EQ(Lines(csv.out).at(1), "1,10 00.0 N,5 0 ahead,08:04:54 A.M.,07:59:54,04:30:06,067°31.5'W,,30 10.7,+10.7,");
+  EXPECT_EQ(Lines(csv.out).at(0), "row,dec,eqt,apparent_time,lmt,lon_time,lon,azimuth,lon_per_lat,warning,fault,ho,correction");
+  EXPECT_EQ(Lines(csv.out).at(1), "1,10 00.0 N,5 0 ahead,08:04:54 A.M.,07:59:54,04:30:06,067°31.5'W,103.0,0.30,,,30 10.7,+10.7");
   CliRun json = RunCliWith(Reference({"--corrections", "full", "--eye", "4.5 m", "--output", "json"}));
-  EXPECT_NE(json.out.find(R"("fault":null,"ho":"30 10.7","correction":"+10.7","warning":null,"lines":[)"),
+  EXPECT_NE(json.out.find(R"("warning":null,"fault":null,"ho":"30 10.7","correction":"+10.7","lines":[)"),
             std::string::npos)
       << json.out;
   // Colder, heavier air bends more and lowers Ho.
   CliRun cold = RunCliWith(
       Reference({"--corrections", "full", "--eye", "4.5 m", "--temperature", "-20", "--pressure", "1040", "--output", "csv"}));
-  EXPECT_TRUE(Lines(cold.out).at(1).ends_with(",30 10.4,+10.4,")) << cold.out;
+  EXPECT_TRUE(Lines(cold.out).at(1).ends_with(",,,30 10.4,+10.4")) << cold.out;
 }
 
 // The date gives the Sun's distance: 16.3' in early January, not 16.0' assumed.
@@ -99,7 +99,7 @@ TEST(CorrectionOptions, ALowSightIsWorkedWithAWarning) {
                            "5 0 ahead", "--morning", "--corrections", "full", "--eye", "2 m", "--output", "csv"});
   ASSERT_EQ(run.status, 0) << run.err;
   std::string row = Lines(run.out).at(1);
-  EXPECT_TRUE(row.ends_with(",Below 5°: refraction is uncertain; a sight this low is not to be trusted")) << row;
+  EXPECT_TRUE(row.ends_with(",Below 5°: refraction is uncertain; a sight this low is not to be trusted,,4 01.8,+1.8")) << row;
 }
 
 // A logbook names the settings in columns of the same names; a refused one
@@ -115,12 +115,12 @@ TEST(CorrectionOptions, LogbookColumnsAndRowFaults) {
   CliRun run = RunCliWith({"--csv", "-", "--output", "csv"}, logbook);
   EXPECT_EQ(run.status, 1);
   std::vector<std::string> expected = {
-      "row,dec,eqt,apparent_time,lmt,lon_time,lon,fault,ho,correction,warning",
-      "2,10 00.0 N,5 0 ahead,08:04:54 A.M.,07:59:54,04:30:06,067°31.5'W,,30 10.7,+10.7,",
-      "3,,,,,,,temperature: the temperature 60 °C is out of range: it must be -50 to +50 °C,,,",
-      "4,10 00.0 N,5 0 ahead,08:05:01 A.M.,08:00:01,04:29:59,067°29.7'W,,30 12.0,+12.0,",
-      "5,,,,,,,\"eye: \"\"4.5\"\" does not say its unit: write \"\"4.5 m\"\" or \"\"4.5 ft\"\"\",,,",
-      "6,10 00.0 N,5 0 ahead,08:04:52 A.M.,07:59:52,04:30:08,067°32.0'W,,30 10.4,+10.4,",
+      "row,dec,eqt,apparent_time,lmt,lon_time,lon,azimuth,lon_per_lat,warning,fault,ho,correction",
+      "2,10 00.0 N,5 0 ahead,08:04:54 A.M.,07:59:54,04:30:06,067°31.5'W,103.0,0.30,,,30 10.7,+10.7",
+      "3,,,,,,,,,,temperature: the temperature 60 °C is out of range: it must be -50 to +50 °C,,",
+      "4,10 00.0 N,5 0 ahead,08:05:01 A.M.,08:00:01,04:29:59,067°29.7'W,103.1,0.30,,,30 12.0,+12.0",
+      "5,,,,,,,,,,\"eye: \"\"4.5\"\" does not say its unit: write \"\"4.5 m\"\" or \"\"4.5 ft\"\"\",,",
+      "6,10 00.0 N,5 0 ahead,08:04:52 A.M.,07:59:52,04:30:08,067°32.0'W,103.0,0.30,,,30 10.4,+10.4",
   };
   EXPECT_EQ(Lines(run.out), expected);
   // The options fill what a row leaves empty.

@@ -17,8 +17,9 @@ std::vector<nlohmann::ordered_json> JsonLines(const std::string& text) {
 }
 
 void ExpectResultObject(const nlohmann::ordered_json& result) {
-  static constexpr std::string_view kFields[] = {"dec", "eqt", "apparent_time", "lmt", "lon_time", "lon", "fault"};
-  static constexpr std::string_view kExtraFields[] = {"civil_date", "gmt_used", "lon_minus_logged", "warning"};
+  static constexpr std::string_view kFields[] = {"dec",     "eqt",         "apparent_time", "lmt",  "lon_time",
+                                                 "lon",     "azimuth",     "lon_per_lat",   "warning", "fault"};
+  static constexpr std::string_view kExtraFields[] = {"civil_date", "gmt_used", "ho", "correction", "lon_minus_logged"};
   ASSERT_TRUE(result.is_object()) << result;
   std::vector<std::string> keys, expected = {"row"};
   for (const auto& item : result.items()) keys.push_back(item.key());

@@ -45,12 +45,13 @@ TEST(Logbook, RefusedRowsAreReportedWithTheirRowOnStandardError) {
 TEST(Logbook, CsvOutputHasOneRowPerInputRowInOrder) {
   CliRun run = RunCliWith({"--csv", "-", "--output", "csv"}, MixedLogbook());
   std::vector<std::string> expected = {
-      "row,dec,eqt,apparent_time,lmt,lon_time,lon,fault",
-      "2,10 00.0 N,5 0 ahead,08:05:01 A.M.,08:00:01,04:29:59,067°29.7'W,",
-      std::string("3,,,,,,,\"") + kRow3 + "\"",  // quoted for the comma in its range
-      std::string("4,10 00.0 N,5 0 ahead,,,,,") + kRow4,
-      std::string("5,,,,,,,") + kRow5,
-      "6,10 00.0 N,5 0 behind,03:54:56 P.M.,15:59:56,03:30:04,052°31.0'W,",
+      "row,dec,eqt,apparent_time,lmt,lon_time,lon,azimuth,lon_per_lat,warning,fault",
+      // The Sun 103.1° from the north: 1' further north, the line is 0.30' further east.
+      "2,10 00.0 N,5 0 ahead,08:05:01 A.M.,08:00:01,04:29:59,067°29.7'W,103.1,0.30,,",
+      std::string("3,,,,,,,,,,\"") + kRow3 + "\"",  // quoted for the comma in its range
+      std::string("4,10 00.0 N,5 0 ahead,,,,,,,,") + kRow4,
+      std::string("5,,,,,,,,,,") + kRow5,
+      "6,10 00.0 N,5 0 behind,03:54:56 P.M.,15:59:56,03:30:04,052°31.0'W,256.9,-0.30,,",
   };
   EXPECT_EQ(Lines(run.out), expected);
 }
@@ -86,6 +87,9 @@ TEST(Logbook, JsonOutputIsOneObjectPerLineWithTheLines) {
                                                 {"lmt", nullptr},
                                                 {"lon_time", nullptr},
                                                 {"lon", nullptr},
+                                                {"azimuth", nullptr},
+                                                {"lon_per_lat", nullptr},
+                                                {"warning", nullptr},
                                                 {"fault", kRow3},
                                                 {"lines", nlohmann::ordered_json::array()}}));
   const nlohmann::ordered_json& first = results[0];
@@ -114,7 +118,7 @@ TEST(Logbook, EveryRowWorkedIsStatusZero) {
 TEST(Logbook, ALogbookOfNoSightsIsStatusZeroWithTheCsvHeader) {
   CliRun run = RunCliWith({"--csv", "-", "--output", "csv"}, "gmt,dec,lat,hs,eqt,sight\r\n\r\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "row,dec,eqt,apparent_time,lmt,lon_time,lon,fault\n");
+  EXPECT_EQ(run.out, "row,dec,eqt,apparent_time,lmt,lon_time,lon,azimuth,lon_per_lat,warning,fault\n");
   EXPECT_EQ(RunCliWith({"--csv", "-", "--output", "json"}, "gmt,dec,lat,hs,eqt,sight\n").out, "");
 }
 
@@ -129,15 +133,15 @@ TEST(Logbook, OptionsFillWhatARowLeavesEmpty) {
   EXPECT_EQ(run.status, 0) << run.err;
   std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1], "2,10 00.0 N,5 0 ahead,08:05:04 A.M.,08:00:04,04:29:56,067°29.0'W,");
-  EXPECT_EQ(lines[2], "3,10 00.0 N,5 0 ahead,08:05:01 A.M.,08:00:01,04:29:59,067°29.7'W,");
+  EXPECT_EQ(lines[1], "2,10 00.0 N,5 0 ahead,08:05:04 A.M.,08:00:04,04:29:56,067°29.0'W,103.1,0.30,,");
+  EXPECT_EQ(lines[2], "3,10 00.0 N,5 0 ahead,08:05:01 A.M.,08:00:01,04:29:59,067°29.7'W,103.1,0.30,,");
 }
 
 TEST(Logbook, AFaultWithACommaIsQuotedInCsv) {
   std::string logbook = "gmt,dec,lat,hs,eqt,sight\n12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,noon\n";
   CliRun run = RunCliWith({"--csv", "-", "--output", "csv"}, logbook);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(Lines(run.out).at(1), "2,,,,,,,\"sight: \"\"noon\"\" is neither morning nor afternoon\"");
+  EXPECT_EQ(Lines(run.out).at(1), "2,,,,,,,,,,\"sight: \"\"noon\"\" is neither morning nor afternoon\"");
   std::vector<nlohmann::ordered_json> json = JsonLines(RunCliWith({"--csv", "-", "--output", "json"}, logbook).out);
   ASSERT_EQ(json.size(), 1u);
   EXPECT_EQ(json[0]["fault"], "sight: \"noon\" is neither morning nor afternoon");
@@ -216,13 +220,14 @@ TEST(Logbook, ResultFiguresAreThoseOfTheWorkedLines) {
       if (end == std::string::npos) end = line.size();
       cells.push_back(line.substr(start, end - start));
     }
-    ASSERT_EQ(cells.size(), 8u) << line;
+    ASSERT_EQ(cells.size(), 11u) << line;
     const std::string* form = &worked[i * 14];
     EXPECT_NE(form[8].find("Time = " + cells[3]), std::string::npos) << form[8];
     EXPECT_TRUE(form[10].ends_with(" = " + cells[4])) << form[10];
     EXPECT_NE(form[11].find("GMT - LMT = " + cells[5] + " = "), std::string::npos) << form[11];
     EXPECT_EQ(form[12], "Longitude = " + cells[6]);
-    EXPECT_EQ(cells[7], "");
+    EXPECT_FALSE(cells[7].empty()) << line;  // the azimuth
+    EXPECT_EQ(cells[10], "");
   }
 }
 
@@ -245,8 +250,8 @@ TEST(Logbook, TheAlmanacFillsTheDeclinationAndEquationOfTimeNotGiven) {
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_TRUE(lines[1].starts_with("2,23 27.0 N,1 33 behind,")) << lines[1];
   EXPECT_TRUE(lines[2].starts_with("3,10 00.0 N,1 33 behind,")) << lines[2];
-  EXPECT_EQ(lines[3], "4,,,,,,,date: the almanac does not reach 1999-01-01");
-  EXPECT_EQ(lines[4], "5,,,,,,,\"date: \"\"1880-6-21\"\" is not a date written YYYY-MM-DD\"");
+  EXPECT_EQ(lines[3], "4,,,,,,,,,,date: the almanac does not reach 1999-01-01");
+  EXPECT_EQ(lines[4], "5,,,,,,,,,,\"date: \"\"1880-6-21\"\" is not a date written YYYY-MM-DD\"");
 }
 
 // The built-in almanac: the figures of the library for the row's date and

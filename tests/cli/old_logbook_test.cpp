@@ -33,10 +33,10 @@ TEST(OldLogbook, AnAstronomicalDateAndAChronometerReworkedToThePublishedLongitud
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "row,dec,eqt,apparent_time,lmt,lon_time,lon,fault,civil_date,gmt_used,lon_minus_logged,warning");
+  EXPECT_EQ(lines[0], "row,dec,eqt,apparent_time,lmt,lon_time,lon,azimuth,lon_per_lat,warning,fault,civil_date,gmt_used,lon_minus_logged");
   // The book's declination 0 13' 06" N and equation of time 7m 20s, its GMT
   // to the second, and its longitude within its own quarter minute.
-  EXPECT_EQ(lines[1], "1,0 13.1 N,7 20 behind,07:16:04 A.M.,07:23:24,01:23:00,020°45.0'W,,1870-03-21,08:46:24,+0.3,");
+  EXPECT_EQ(lines[1], "1,0 13.1 N,7 20 behind,07:16:04 A.M.,07:23:24,01:23:00,020°45.0'W,105.6,0.49,,,1870-03-21,08:46:24,+0.3");
 }
 
 // The same sight from its logbook row; and the slip the warning is for: the
@@ -53,11 +53,11 @@ TEST(OldLogbook, TheSameSightAsALogbookRowAndTheDateSlipItsWarningCatches) {
   EXPECT_EQ(run.status, 0) << run.err;  // a warning is not a refusal
   std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1], "2,0 13.1 N,7 20 behind,07:16:04 A.M.,07:23:24,01:23:00,020°45.0'W,,1870-03-21,08:46:24,+0.3,");
+  EXPECT_EQ(lines[1], "2,0 13.1 N,7 20 behind,07:16:04 A.M.,07:23:24,01:23:00,020°45.0'W,105.6,0.49,,,1870-03-21,08:46:24,+0.3");
   // The Sun twelve hours earlier, the rate run for half a day less.
   EXPECT_TRUE(lines[2].starts_with("3,0 1.2 N,7 29 behind,")) << lines[2];
-  EXPECT_NE(lines[2].find(",159°34.3'E,,1870-03-20,20:46:27,-10780.4,"), std::string::npos) << lines[2];
-  EXPECT_NE(lines[2].find("of the logged longitude 020 45.3 W: a date or E/W slip in the log?"), std::string::npos)
+  EXPECT_NE(lines[2].find(",159°34.3'E,106.0,0.50,the worked longitude"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find("of the logged longitude 020 45.3 W: a date or E/W slip in the log?,,1870-03-20,20:46:27,-10780.4"), std::string::npos)
       << lines[2];
   EXPECT_NE(run.err.find("standard input: row 3: warning: the worked longitude lies"), std::string::npos) << run.err;
 }
@@ -70,8 +70,8 @@ TEST(OldLogbook, ASeaDateAndATwelveHourDialGiveTheGreenwichDateAndTime) {
                            "--output", "csv"});
   std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 2u) << run.err;
-  EXPECT_EQ(lines[0], "row,dec,eqt,apparent_time,lmt,lon_time,lon,fault,civil_date,gmt_used,warning");
-  EXPECT_NE(lines[1].find(",1864-03-07,20:00:00,"), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[0], "row,dec,eqt,apparent_time,lmt,lon_time,lon,azimuth,lon_per_lat,warning,fault,civil_date,gmt_used");
+  EXPECT_NE(lines[1].find(",,1864-03-07,20:00:00"), std::string::npos) << lines[1];
   // Worked at 74 W, 14 degrees from the DR: warned of, and still worked.
   EXPECT_NE(lines[1].find("of the DR longitude 060 00.0 W"), std::string::npos) << lines[1];
   EXPECT_EQ(run.status, 0);

@@ -202,7 +202,7 @@ TEST(OneSight, AnAltitudeAboveTheSunsReachIsStatusOne) {
   CliRun csv = RunCliWith(Sight({{"--hs", "61 00.0"}, {"--output", "csv"}}));
   EXPECT_EQ(csv.status, 1);
   EXPECT_EQ(Lines(csv.out).at(1),
-            "1,10 00.0 N,5 0 ahead,,,,,The observed altitude is higher than the Sun reaches at this latitude and "
+            "1,10 00.0 N,5 0 ahead,,,,,,,,The observed altitude is higher than the Sun reaches at this latitude and "
             "declination.");
 }
 
@@ -219,3 +219,14 @@ TEST(OneSight, HelpListsEveryOptionAndColumn) {
 }
 
 }  // namespace
+
+// Near noon the line of position runs nearly east and west: the csv says so.
+TEST(OneSight, ASunNearTheMeridianIsWarned) {
+  CliRun csv = RunCliWith(Sight({{"--hs", "59 00.0"}, {"--output", "csv"}}));
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  std::string row = Lines(csv.out).at(1);
+  EXPECT_NE(row.find("within 30° of the meridian"), std::string::npos) << row;
+  EXPECT_NE(row.find("the line runs nearly east and west"), std::string::npos) << row;
+  CliRun far = RunCliWith(Sight({{"--output", "csv"}}));
+  EXPECT_TRUE(Lines(far.out).at(1).ends_with(",103.1,0.30,,")) << far.out;
+}

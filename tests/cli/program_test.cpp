@@ -44,7 +44,7 @@ TEST(CliProgram, TheExampleLogbookIsWorkedRowByRow) {
   EXPECT_EQ(run.status, 1) << run.err;  // it shows a refused row too
   std::vector<std::string> lines = Lines(run.out);
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[1], "2,10 00.0 N,5 0 ahead,08:05:01 A.M.,08:00:01,04:29:59,067°29.7'W,");
+  EXPECT_EQ(lines[1], "2,10 00.0 N,5 0 ahead,08:05:01 A.M.,08:00:01,04:29:59,067°29.7'W,103.1,0.30,,");
   EXPECT_NE(run.err.find("row "), std::string::npos);
 }
 

@@ -21,7 +21,7 @@ TEST(ChartText, LatitudeToTheTenthOfAMinute) {
       {"the equator is north", 0, "00°00.0'N"},
       {"half a tenth goes up", 10 + 0.25 / 60, "10°00.3'N"},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(LatitudeText(c.value), c.text) << c.name;
+  for (const TextCase& c : cases) EXPECT_EQ(ChartLatitude(c.value), c.text) << c.name;
 }
 
 TEST(ChartText, LongitudeInThreeFiguresNamedAsTheWorkedForm) {
@@ -31,13 +31,15 @@ TEST(ChartText, LongitudeInThreeFiguresNamedAsTheWorkedForm) {
       {"carry into the degrees", 67.99999, "068°00.0'E"},
       {"0 is west, as the form names it", 0, "000°00.0'W"},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(LongitudeText(c.value), c.text) << c.name;
+  for (const TextCase& c : cases) EXPECT_EQ(ChartLongitude(c.value), c.text) << c.name;
 }
 
 TEST(ChartText, BearingsAndFixedFigures) {
   EXPECT_EQ(BearingText(5.24), "005.2°");
   EXPECT_EQ(BearingText(359.96), "000.0°");
   EXPECT_EQ(BearingText(112.25), "112.3°");
+  EXPECT_EQ(BearingFigure(5.24), "5.2");
+  EXPECT_EQ(BearingFigure(359.96), "0.0");
   EXPECT_EQ(Fixed(1.235, 2), "1.24");  // held as 1.2350000000000000977
   EXPECT_EQ(Fixed(-0.001, 2), "0.00");
   EXPECT_EQ(Fixed(-2.5, 1), "-2.5");

@@ -32,7 +32,7 @@ TEST(TimeSightLine, APublishedTimeSightUnrounded) {
   // Six-figure logs hold the hour angle to about a second of time.
   EXPECT_NEAR(w->hour_angle / 15, Hours(4, 43, 57), 1.5 / 3600);
   EXPECT_NEAR(w->line.through.lon_east * 60, -(20 * 60 + 45.25), 0.3);
-  EXPECT_EQ(LongitudeText(w->line.through.lon_east), "020°45.1'W");  // unrounded, a shade west of the book's logs
+  EXPECT_EQ(ChartLongitude(w->line.through.lon_east), "020°45.1'W");  // unrounded, a shade west of the book's logs
   // The equinoctial Sun at 7 in the morning in 55° N: south of east.
   EXPECT_EQ(AzimuthWords(w->azimuth), "N 105.6° E");
   // The A-B-C tables: A = tan L cot t, named opposite to the latitude
