@@ -14,7 +14,7 @@
 #include "cli/logbook/logbook.h"
 #include "cli/logbook/progress_line.h"
 #include "cli/entries/sight_builder.h"
-#include "cli/sight_result.h"
+#include "cli/sight/sight_result.h"
 
 #ifndef TIMESIGHT_VERSION
 #define TIMESIGHT_VERSION "unknown"

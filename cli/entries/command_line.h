@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/logbook/result_writer.h"
+#include "cli/entries/output_form.h"
 #include "cli/entries/sight_entries.h"
 
 // What the command line asks for.

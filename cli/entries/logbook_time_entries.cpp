@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cli/logbook/quoted_text.h"
+#include "cli/entries/quoted_text.h"
 
 namespace {
 

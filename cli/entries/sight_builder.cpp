@@ -8,7 +8,7 @@
 
 #include "cli/entries/box_check.h"
 #include "cli/entries/logbook_time_entries.h"
-#include "cli/logbook/quoted_text.h"
+#include "cli/entries/quoted_text.h"
 #include "core/correction_settings.h"
 #include "core/text_value.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "cli/logbook/csv_reader.h"
-#include "cli/logbook/quoted_text.h"
+#include "cli/entries/quoted_text.h"
 #include "cli/entries/sight_builder.h"
-#include "cli/sight_result.h"
+#include "cli/sight/sight_result.h"
 
 namespace {
 

@@ -5,9 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/sight_result.h"
-
-enum class OutputForm { Worked, Csv, Json };
+#include "cli/entries/output_form.h"
+#include "cli/sight/sight_result.h"
 
 // The columns a run adds for the entries of an old log: civil_date and
 // gmt_used for its time, lon_minus_logged for a logged longitude; ho and

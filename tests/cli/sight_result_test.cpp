@@ -2,7 +2,7 @@
 // The result columns are written straight from the worked figures, not
 // taken from the printout; over many sights of every kind they must read
 // exactly as the worked sight's own lines print them.
-#include "cli/sight_result.h"
+#include "cli/sight/sight_result.h"
 
 #include <gtest/gtest.h>
 

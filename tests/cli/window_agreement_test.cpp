@@ -13,7 +13,7 @@
 
 #include "cli/entries/command_line.h"
 #include "cli/entries/sight_builder.h"
-#include "cli/sight_result.h"
+#include "cli/sight/sight_result.h"
 #include "core/field_rule.h"
 #include "core/reduction_fault.h"
 #include "tests/cli/cli_run.h"

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 """The subfolders of a folder build on one another in layers: an include
 from one subfolder to another is an arrow down, and no arrow may come back
-up, directly or by way of a third subfolder. Prints every arrow that closes
-such a loop, with the include that makes it, and fails if there is one.
+up, directly or by way of a third subfolder. The files at the top of the
+folder are one more layer, ".", which builds on the subfolders it includes.
+Prints every arrow that closes such a loop, with the include that makes it,
+and fails if there is one.
 
 usage: folder_layers.py SOURCE_DIR FOLDER...
        folder_layers.py --self-test
@@ -23,8 +25,6 @@ def arrows(source_dir, folder):
     top = os.path.join(source_dir, folder)
     for here, _, files in os.walk(top):
         sub = os.path.relpath(here, top).split(os.sep)[0]
-        if sub == '.':
-            continue
         for name in sorted(files):
             if not name.endswith(SOURCES):
                 continue
@@ -35,10 +35,13 @@ def arrows(source_dir, folder):
                     if not m:
                         continue
                     parts = m.group(1).split('/')
-                    if len(parts) < 3 or parts[0] != folder or parts[1] == sub:
+                    if len(parts) < 2 or parts[0] != folder:
+                        continue
+                    to = parts[1] if len(parts) > 2 else '.'
+                    if to == sub:
                         continue
                     where = '%s:%d' % (os.path.relpath(path, source_dir), number)
-                    found.setdefault((sub, parts[1]), where)
+                    found.setdefault((sub, to), where)
     return found
 
 
@@ -80,6 +83,14 @@ def self_test():
         found = loops(root, 'ui')
         if not any('ui/keep -> ui/window' in message for message in found):
             return 'a loop through three subfolders gave %s' % found
+        write('cli/run.cpp', 'cli/run.h', 'cli/logbook/reader.h')
+        write('cli/logbook/reader.cpp', 'cli/logbook/reader.h', 'cli/entries/box.h')
+        if loops(root, 'cli'):
+            return 'a top that builds on its subfolders was refused: %s' % loops(root, 'cli')
+        write('cli/entries/box.cpp', 'cli/run.h')
+        found = loops(root, 'cli')
+        if not any('cli/entries -> cli/.' in message for message in found):
+            return 'an include up to the top gave %s' % found
     return None
 
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "cli/sight_result.h"
+#include "cli/sight/sight_result.h"
 
-#include "cli/log_comparison.h"
+#include "cli/sight/log_comparison.h"
 #include "core/reduction.h"
 #include "core/text_value.h"
 #include "output/number_format.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cli/entries/sight_builder.h"
-#include "cli/sight_result.h"
+#include "cli/sight/sight_result.h"
 #include "core/sight_work.h"
 
 // A worked longitude more than this many minutes of arc from the log's is a

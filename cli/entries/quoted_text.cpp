@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/logbook/quoted_text.h"
+#include "cli/entries/quoted_text.h"
 
 #include <cstddef>
 

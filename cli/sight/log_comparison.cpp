@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/log_comparison.h"
+#include "cli/sight/log_comparison.h"
 
 #include <cmath>
 
