@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/text_value.h"
-#include "output/number_format.h"
 
 namespace {
 
@@ -17,12 +15,19 @@ char* Put(char* at, const char* text) {
 }
 
 // A correction rounded half up to tenths with its sign, and the minutes
-// mark: "+16.0'", "-3.7'", "+0.0'".
+// mark: "+16.0'", "-3.7'", "+0.0'". Corrections in range are under 100'.
 char* PutSigned(char* at, double minutes) {
-  double tenths = RoundHalfUp(minutes, 10);
+  double tenths = std::floor(minutes * 10 + 0.5);  // RoundHalfUp(minutes, 10) in tenths
   *at++ = tenths < 0 ? '-' : '+';
-  int n = WritePattern(at, std::fabs(tenths), StoredWidth::Double, {1, 1});
-  at += n > 0 ? n : 0;  // every correction in range fits its cells
+  auto n = static_cast<long long>(std::fabs(tenths));
+  char digits[24];
+  int count = 0;
+  for (long long whole = n / 10; whole > 0 || count == 0; whole /= 10) {
+    digits[count++] = static_cast<char>('0' + whole % 10);
+  }
+  while (count > 0) *at++ = digits[--count];
+  *at++ = '.';
+  *at++ = static_cast<char>('0' + n % 10);
   *at++ = '\'';
   return at;
 }
