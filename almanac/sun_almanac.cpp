@@ -113,7 +113,9 @@ AlmanacEntryTexts EntryTexts(const SunAlmanac& sun) {
 
 std::string DeclinationWords(const SunAlmanac& sun) {
   AlmanacEntryTexts texts = EntryTexts(sun);
-  return texts.dec_deg + "\u00B0" + texts.dec_min + "' " + (sun.dec_south ? "S" : "N");
+  // An almanac prints whole minutes in two figures: 5°02.7'.
+  std::string minutes = texts.dec_min.find('.') == 1 ? "0" + texts.dec_min : texts.dec_min;
+  return texts.dec_deg + "\u00B0" + minutes + "' " + (sun.dec_south ? "S" : "N");
 }
 
 std::string EquationOfTimeWords(const SunAlmanac& sun) {

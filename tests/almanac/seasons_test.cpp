@@ -77,7 +77,7 @@ class Solstices : public testing::TestWithParam<Season> {};
 // The equator is crossed within two minutes of the published equinox (the
 // equinox is reckoned in ecliptic longitude; the Sun's latitude of a fraction
 // of a second of arc moves the crossing by about a minute), and at the
-// published minute the almanac prints 0°0.0'.
+// published minute the almanac prints 0°00.0'.
 TEST_P(Equinoxes, CrossTheEquatorAtThePublishedMinute) {
   const Season& s = GetParam();
   double published = PublishedHours(s);

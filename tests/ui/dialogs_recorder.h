@@ -25,14 +25,15 @@ class DialogsRecorder : public WorkedSightDialogs {
     printer.setOutputFileName(print_to);
     return true;
   }
-  void SaveFailed(QWidget*, const QString& file, const QString& reason) override {
-    failures.push_back({file, reason});
+  void SaveFailed(QWidget*, const QString& file, const QString& reason, bool file_kept) override {
+    failures.push_back({file, reason, file_kept});
   }
   void PrintFailed(QWidget*, const QString& printer) override { print_failures.push_back(printer); }
 
   struct Failure {
     QString file;
     QString reason;
+    bool file_kept;
   };
 
   QString save_to;   // empty: the user cancels

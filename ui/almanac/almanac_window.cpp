@@ -153,6 +153,8 @@ std::optional<AlmanacWindow::Found> AlmanacWindow::refresh() {
   civil_date_->clear();
   declination_->clear();
   equation_->clear();
+  // Fill in is offered only with something to fill in.
+  fill_in_button_->setEnabled(false);
   std::optional<CivilDate> date = ParseIsoDate(date_->text().toStdString());
   if (!date) {
     message_->setText(tr("Type the date as YYYY-MM-DD (for example 1864-03-07), or pick it from the calendar."));
@@ -181,6 +183,7 @@ std::optional<AlmanacWindow::Found> AlmanacWindow::refresh() {
   equation_->setText(Qt8(EquationOfTimeWords(*found.sun)));
   message_->setText(by_chronometer ? tr("Fill in writes these and the GMT into the main window.")
                                    : tr("Fill in writes these into the main window."));
+  fill_in_button_->setEnabled(true);
   return Found{*found.sun, by_chronometer ? std::string(hhmmss) : std::string()};
 }
 

@@ -3,19 +3,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 
-#include "ui/look/application_title.h"
 
 namespace {
 
-void Warn(QWidget* owner, const QString& text, const QString& detail) {
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok, owner);
+// The caption names the problem, as the title bar shows it first.
+void Warn(QWidget* owner, const QString& caption, const QString& text, const QString& detail) {
+  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, owner);
   box.setInformativeText(detail);
   box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.exec();  // the answer carries nothing
@@ -36,17 +38,35 @@ bool DesktopDialogs::SetUpPrinter(QWidget* owner, QPrinter& printer) {
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  // Wide enough that the file a print to file makes shows whole, start
+  // included: the dialog offers the document's name in the current folder,
+  // or in the home folder when the current one lies outside it.
+  QString offered = printer.outputFileName();
+  if (offered.isEmpty()) {
+    QString folder = QDir::currentPath();
+    if (!folder.startsWith(QDir::homePath())) folder = QDir::homePath();
+    offered = QDir(folder).filePath(printer.docName() + QStringLiteral(".pdf"));
+  }
+  QFontMetrics metrics(dialog.font());
+  constexpr int kLabelAndButtons = 30;  // characters beside the file field
+  int room = metrics.horizontalAdvance(QDir::toNativeSeparators(offered)) +
+             kLabelAndButtons * metrics.averageCharWidth();
+  QSize hint = dialog.sizeHint();
+  dialog.resize(std::max(hint.width(), room), hint.height());
   return dialog.exec() == QDialog::Accepted;
 }
 
-void DesktopDialogs::SaveFailed(QWidget* owner, const QString& file, const QString& reason) {
-  Warn(owner,
+void DesktopDialogs::SaveFailed(QWidget* owner, const QString& file, const QString& reason, bool file_kept) {
+  Warn(owner, QCoreApplication::translate("DesktopDialogs", "Not saved"),
        QCoreApplication::translate("DesktopDialogs", "The worked sight was not saved to %1.")
            .arg(QDir::toNativeSeparators(file)),
-       QCoreApplication::translate("DesktopDialogs", "%1. A file that was there before is unchanged.").arg(reason));
+       file_kept ? QCoreApplication::translate("DesktopDialogs", "%1. The file that was there before is unchanged.")
+                       .arg(reason)
+                 : QCoreApplication::translate("DesktopDialogs", "%1. No file was made.").arg(reason));
 }
 
 void DesktopDialogs::PrintFailed(QWidget* owner, const QString& printer) {
-  Warn(owner, QCoreApplication::translate("DesktopDialogs", "The worked sight was not printed."),
+  Warn(owner, QCoreApplication::translate("DesktopDialogs", "Not printed"),
+       QCoreApplication::translate("DesktopDialogs", "The worked sight was not printed."),
        QCoreApplication::translate("DesktopDialogs", "%1 could not be opened for printing.").arg(printer));
 }

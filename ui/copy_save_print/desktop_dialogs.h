@@ -9,6 +9,6 @@ class DesktopDialogs : public WorkedSightDialogs {
  public:
   QString SaveFileName(QWidget* owner, const QString& suggested) override;
   bool SetUpPrinter(QWidget* owner, QPrinter& printer) override;
-  void SaveFailed(QWidget* owner, const QString& file, const QString& reason) override;
+  void SaveFailed(QWidget* owner, const QString& file, const QString& reason, bool file_kept) override;
   void PrintFailed(QWidget* owner, const QString& printer) override;
 };

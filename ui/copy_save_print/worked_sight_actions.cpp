@@ -123,7 +123,7 @@ void WorkedSightActions::saveToFile() {
   if (file.isEmpty()) return;
   folder_ = QFileInfo(file).absolutePath();
   FileWrite write = WriteWholeFile(file, bytes);
-  if (!write.written) dialogs_.SaveFailed(window(), file, write.reason);
+  if (!write.written) dialogs_.SaveFailed(window(), file, write.reason, write.file_was_there);
 }
 
 void WorkedSightActions::sendToPrinter() {

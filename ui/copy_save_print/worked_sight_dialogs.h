@@ -18,8 +18,9 @@ class WorkedSightDialogs {
   virtual QString SaveFileName(QWidget* owner, const QString& suggested) = 0;
   // Lets the user choose and set up a printer; false when the user cancels.
   virtual bool SetUpPrinter(QWidget* owner, QPrinter& printer) = 0;
-  // The worked sight could not be written to `file`, for `reason`.
-  virtual void SaveFailed(QWidget* owner, const QString& file, const QString& reason) = 0;
+  // The worked sight could not be written to `file`, for `reason`;
+  // `file_kept` says that a file was there before and is unchanged.
+  virtual void SaveFailed(QWidget* owner, const QString& file, const QString& reason, bool file_kept) = 0;
   // The worked sight could not be printed on `printer` (a printer's name or
   // a file).
   virtual void PrintFailed(QWidget* owner, const QString& printer) = 0;

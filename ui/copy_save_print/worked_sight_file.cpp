@@ -23,9 +23,10 @@ FileWrite WriteWholeFile(const QString& path, const QByteArray& bytes) {
   QFileInfo target(path);
   if (target.isDir()) return {false, QCoreApplication::translate("WorkedSightFile", "It is a folder, not a file")};
   if (target.exists() && !target.isFile())
-    return {false, QCoreApplication::translate("WorkedSightFile", "It is not an ordinary file")};
+    return {false, QCoreApplication::translate("WorkedSightFile", "It is not an ordinary file"), true};
+  const bool was_there = target.exists();
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+  if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString(), was_there};
   // commit() alone renames a temporary file over the old one even when the
   // bytes never reached it (a full disk leaves an empty file in its place):
   // the bytes are pushed to the disk and checked first.
@@ -35,8 +36,8 @@ FileWrite WriteWholeFile(const QString& path, const QByteArray& bytes) {
     int error = errno;
     QString reason = error != 0 ? qt_error_string(error) : file.errorString();
     file.cancelWriting();
-    return {false, reason};
+    return {false, reason, was_there};
   }
-  if (!file.commit()) return {false, file.errorString()};
-  return {true, {}};
+  if (!file.commit()) return {false, file.errorString(), was_there};
+  return {true, {}, was_there};
 }

@@ -10,9 +10,12 @@
 QString WorkedSightFileName(double gmt_hours);
 
 // What became of a write: `reason` says why it failed, in words for the user.
+// `file_was_there` says whether a file stood at the path before, which a
+// failed write leaves whole.
 struct FileWrite {
   bool written = false;
   QString reason;
+  bool file_was_there = false;
 };
 
 // Writes `bytes` as the whole of the file at `path`, through a temporary file

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
-#include "ui/look/application_title.h"
 
 int CaptionRoom(const QString& caption) {
   QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
@@ -22,7 +21,8 @@ int CaptionRoom(const QString& caption) {
 }
 
 std::unique_ptr<QMessageBox> MakeOutOfRangeBox(const QString& field_and_range, QWidget* owner) {
-  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle),
+  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon,
+                                           QCoreApplication::translate("OutOfRangeBox", "Entry out of range"),
                                            QCoreApplication::translate("OutOfRangeBox", "Out of Range"),
                                            QMessageBox::NoButton, owner);
   box->setInformativeText(field_and_range);

@@ -7,7 +7,7 @@
 class QMessageBox;
 class QWidget;
 
-// The modal message "Out of Range" under the program's title, with a line
+// The modal message "Out of Range" under a caption that names the problem, with a line
 // that names the field and its range, and one plain OK button: no icon in
 // the box or on the button. It is wide enough for a window manager to show
 // the whole caption.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The program's title: the caption of its message boxes.
+// The program's name, as the desktop and assistive technology know it.
 inline constexpr const char* kApplicationTitle = "timesight";

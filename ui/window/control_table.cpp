@@ -48,7 +48,7 @@ constexpr ControlSpec kControls[] = {
   {.name = "optHsDMS", .kind = K::Option, .container = "Framehs", .caption = QT_TRANSLATE_NOOP("Form8", "DMS"), .left = 840, .top = 120, .width = 735, .height = 195, .tab = 15, .accessible_name = QT_TRANSLATE_NOOP("Form8", "Angle format, degrees, minutes and seconds")},
   // sextant altitude
   {.name = "lblHs", .kind = K::Label, .caption = QT_TRANSLATE_NOOP("Form8", "hs"), .left = 3000, .top = 510, .width = 255, .height = 255, .tooltip = QT_TRANSLATE_NOOP("Form8", "Sextant Altitude")},
-  {.name = "txtHsDeg", .kind = K::TextBox, .left = 3480, .top = 510, .width = 495, .height = 285, .tooltip = QT_TRANSLATE_NOOP("Form8", "Range 0 to 140"), .tab = 16, .accessible_name = QT_TRANSLATE_NOOP("Form8", "Sextant altitude, degrees")},
+  {.name = "txtHsDeg", .kind = K::TextBox, .left = 3480, .top = 510, .width = 495, .height = 285, .tooltip = QT_TRANSLATE_NOOP("Form8", "Range 0 to 145"), .tab = 16, .accessible_name = QT_TRANSLATE_NOOP("Form8", "Sextant altitude, degrees")},
   {.name = "lblHsDeg", .kind = K::Label, .caption = QT_TRANSLATE_NOOP("Form8", "°"), .left = 3975, .top = 480, .width = 135, .height = 255},
   {.name = "txtHsMin", .kind = K::TextBox, .left = 4080, .top = 510, .width = 495, .height = 285, .tooltip = QT_TRANSLATE_NOOP("Form8", "Range 0 to 59.9 (DM.m) or 59 (DMS)"), .tab = 17, .accessible_name = QT_TRANSLATE_NOOP("Form8", "Sextant altitude, minutes")},
   {.name = "lblHsMin", .kind = K::Label, .caption = QT_TRANSLATE_NOOP("Form8", "'"), .left = 4575, .top = 510, .width = 135, .height = 255},
@@ -70,7 +70,7 @@ constexpr ControlSpec kControls[] = {
   {.name = "optPM", .kind = K::Option, .container = "framePlaces", .caption = QT_TRANSLATE_NOOP("Form8", "Afternoon"), .left = 1320, .top = 240, .width = 1095, .height = 255, .tab = 25, .accessible_name = QT_TRANSLATE_NOOP("Form8", "Sight taken in the afternoon")},
   // commands
   {.name = "cmdMarovel", .kind = K::Button, .caption = QT_TRANSLATE_NOOP("Form8", "&Calculate"), .left = 7680, .top = 1560, .width = 1935, .height = 375, .tab = 26, .accessible_name = QT_TRANSLATE_NOOP("Form8", "Calculate")},
-  {.name = "cmdHelp", .kind = K::Button, .caption = QT_TRANSLATE_NOOP("Form8", "?"), .left = 9720, .top = 0, .width = 375, .height = 375, .tab = 33, .accessible_name = QT_TRANSLATE_NOOP("Form8", "Help")},
+  {.name = "cmdHelp", .kind = K::Button, .caption = QT_TRANSLATE_NOOP("Form8", "?"), .left = 9645, .top = 0, .width = 375, .height = 375, .tab = 33, .accessible_name = QT_TRANSLATE_NOOP("Form8", "Help")},
   {.name = "chkMinutes", .kind = K::CheckBox, .caption = QT_TRANSLATE_NOOP("Form8", "Round to table values"), .left = 5520, .top = 1680, .width = 1935, .height = 255, .tab = 49, .accessible_name = QT_TRANSLATE_NOOP("Form8", "Round to table values")},
   // rules
   {.name = "Line3", .kind = K::Line, .left = 0, .top = 0, .width = 10080},

@@ -2,6 +2,7 @@
 #include "ui/window/form8.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -249,11 +250,16 @@ bool Form8::held() const { return fields_->holdsFocus(focusWidget()); }
 
 // Keys for what the mouse reaches: F1 is "?", held like it while a box holds
 // the focus; Shift+F10 opens the context menu of whatever has the focus, as
-// the Menu key does.
+// the Menu key does. F1 opens the help from every window of the program
+// (the almanac and the others beside this one), but not over a message box,
+// which would then stand between the user and the help.
 void Form8::wireKeys() {
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setContext(Qt::ApplicationShortcut);
   connect(help, &QShortcut::activated, this, [this] {
-    if (!held()) showHelp();
+    if (QApplication::activeModalWidget() != nullptr) return;
+    if (QApplication::activeWindow() == this && held()) return;
+    showHelp();
   });
   auto* menu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
   connect(menu, &QShortcut::activated, this, [this] {

@@ -19,6 +19,7 @@
 #include "ui/almanac/almanac_link.h"
 #include "ui/almanac/almanac_window.h"
 #include "ui/almanac/logbook_time_section.h"
+#include "ui/help/form1.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ struct Sight {
   const char* time;
   const char* date;
   std::vector<std::string> filled;  // what the boxes then hold
+  const char* shown_dec;            // as the almanac window prints it
 };
 
 // The almanac's own look-up gives these (the library's tests check it
@@ -67,9 +69,9 @@ struct Sight {
 // exactly, with the name and the ahead/behind pair.
 const std::vector<std::string> kMarch1864Filled{"5", "2.7", "S", "11", "8", "App Sun behind"};  // 12h 30m GMT
 const Sight kSights[] = {
-    {"March1864", "123000", "1864-03-07", kMarch1864Filled},
-    {"November1916", "081500", "1916-11-03", {"15", "0.5", "S", "16", "21", "App Sun ahead"}},
-    {"June2026", "000000", "2026-06-21", {"23", "26.3", "N", "1", "42", "App Sun behind"}},
+    {"March1864", "123000", "1864-03-07", kMarch1864Filled, "5\u00B002.7' S"},
+    {"November1916", "081500", "1916-11-03", {"15", "0.5", "S", "16", "21", "App Sun ahead"}, "15\u00B000.5' S"},
+    {"June2026", "000000", "2026-06-21", {"23", "26.3", "N", "1", "42", "App Sun behind"}, "23\u00B026.3' N"},
 };
 
 class FillInTest : public AlmanacWindowTest, public testing::WithParamInterface<Sight> {};
@@ -86,8 +88,7 @@ TEST_P(FillInTest, CtrlLThenFillInGivesTheBoxesTheirTextsAndNoRuleFires) {
     EXPECT_NE(Box(box)->palette().color(QPalette::Base), QColor(Qt::red)) << box;
   }
   EXPECT_TRUE(Printed().empty()) << "Calculate is not pressed for the navigator";
-  EXPECT_EQ(Almanac()->findChild<QLabel*>("lblAlmanacDec")->text().toStdString(),
-            s.filled[0] + "\u00B0" + s.filled[1] + "' " + s.filled[2]);
+  EXPECT_EQ(Almanac()->findChild<QLabel*>("lblAlmanacDec")->text().toStdString(), s.shown_dec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sights, FillInTest, testing::ValuesIn(kSights),
@@ -148,6 +149,7 @@ TEST_P(BadEntryTest, IsSaidOnTheAlmanacWindowAndNothingIsFilledIn) {
   Box("txtTime")->setText(b.time);
   int messages_before = feedback.messages;
   OpenWithDate(b.date);
+  EXPECT_FALSE(Almanac()->fillInButton()->isEnabled()) << "Fill in would do nothing";
   FillIn();
   EXPECT_NE(Message().find(b.says), std::string::npos) << Message();
   EXPECT_EQ(Filled(), kUntouched);
@@ -372,3 +374,17 @@ TEST_F(LogbookTimeTest, ATwelveHourDialFollowsTheSightsHalfOfTheDay) {
 
 }  // namespace
 
+namespace {
+
+// F1 in the almanac window opens the program's help, as it does in the main
+// window, even while a box of the main window holds the focus there.
+TEST_F(AlmanacWindowTest, F1OpensTheHelp) {
+  Enter("txtTime", "123000");
+  OpenWithDate("1864-03-07");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Almanac()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  ASSERT_NE(form->helpWindow(), nullptr);
+  EXPECT_TRUE(form->helpWindow()->isVisible());
+}
+
+}  // namespace

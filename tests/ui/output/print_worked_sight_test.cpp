@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 #include <string>
 
 #include "tests/ui/form8_fixture.h"
+#include "ui/copy_save_print/desktop_dialogs.h"
 #include "ui/copy_save_print/printer_page.h"
 
 namespace {
@@ -148,6 +152,44 @@ TEST(PrinterHeading, IsTheSameInEveryLocale) {
     EXPECT_EQ(PrinterHeading(when).toStdString(), "Printed 2026-12-22 14:05");
   }
   QLocale::setDefault(before);
+}
+
+}  // namespace
+
+namespace {
+
+// The system's print dialog opens wide enough that the file a print to file
+// makes shows whole in its field, start and all.
+// Offered in the current folder, a deep one under the home folder.
+TEST(PrintDialogTest, ShowsTheWholeFileToPrintTo) {
+  QTemporaryDir home_folder(QDir::homePath() + QStringLiteral("/timesight-print-dialog-XXXXXX"));
+  ASSERT_TRUE(home_folder.isValid());
+  QString deep = home_folder.filePath(QStringLiteral("logbooks/1864/voyage to the Cape/worked sights"));
+  ASSERT_TRUE(QDir().mkpath(deep));
+  QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(deep));
+  DesktopDialogs dialogs;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("sight-123000"));
+  QString shown;
+  int field_width = 0;
+  int text_width = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    for (auto* field : dialog->findChildren<QLineEdit*>()) {
+      if (!field->isVisible() || !field->text().endsWith(QStringLiteral(".pdf"))) continue;
+      shown = field->text();
+      field_width = field->contentsRect().width();
+      text_width = field->fontMetrics().horizontalAdvance(field->text());
+    }
+    dialog->reject();
+  });
+  EXPECT_FALSE(dialogs.SetUpPrinter(nullptr, printer));
+  QDir::setCurrent(before);
+  if (shown.isEmpty()) GTEST_SKIP() << "this system's print dialog shows no file field";
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("sight-123000.pdf"))) << shown.toStdString();
+  EXPECT_GT(field_width, text_width) << shown.toStdString();
 }
 
 }  // namespace

@@ -165,6 +165,18 @@ class SaveFailureTest : public SaveWorkedSightTest {
     EXPECT_EQ(dialogs.failures[0].file, file);
     EXPECT_EQ(dialogs.failures[0].reason.toStdString(), reason);
   }
+  // Saves under a file-size limit of `bytes`, as a disk that fills up.
+  void SaveWithinBytes(rlim_t bytes) {
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = bytes;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Save()->trigger();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+  }
   const QByteArray old_file = QByteArray("the student's own reduction\n").repeated(100);
 };
 
@@ -225,18 +237,20 @@ TEST_F(SaveFailureTest, AFolderWithoutWritePermission) {
 TEST_F(SaveFailureTest, AWriteThatStopsHalfWayLeavesTheOldFile) {
   Write(In("sight.txt"), old_file);
   dialogs.save_to = In("sight.txt");
-  rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  rlimit small = before;
-  small.rlim_cur = 512;
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  Save()->trigger();
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, old_handler);
+  SaveWithinBytes(512);
   ExpectFailedWith(In("sight.txt"), "File too large");
+  EXPECT_TRUE(dialogs.failures[0].file_kept);
   EXPECT_EQ(Contents(In("sight.txt")), old_file);
   EXPECT_EQ(Files(), QStringList{QStringLiteral("sight.txt")});
+}
+
+// Where no file was, the report does not speak of one kept, and none is left.
+TEST_F(SaveFailureTest, ANewFileThatStopsHalfWayLeavesNone) {
+  dialogs.save_to = In("sight.txt");
+  SaveWithinBytes(512);
+  ExpectFailedWith(In("sight.txt"), "File too large");
+  EXPECT_FALSE(dialogs.failures[0].file_kept);
+  EXPECT_EQ(Files(), QStringList{});
 }
 
 }  // namespace

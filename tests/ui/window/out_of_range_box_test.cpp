@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include "tests/ui/form8_fixture.h"
-#include "ui/look/application_title.h"
 #include "ui/feedback/dialog_feedback.h"
 #include "ui/feedback/out_of_range_box.h"
 
@@ -21,7 +20,7 @@ TEST_F(OutOfRangeBoxTest, SaysOutOfRangeAndNamesTheFieldAndItsRange) {
   std::unique_ptr<QMessageBox> box = MakeOutOfRangeBox(QStringLiteral("Declination, degrees: 0 to 23"), form.get());
   EXPECT_EQ(box->text().toStdString(), "Out of Range");
   EXPECT_EQ(box->informativeText().toStdString(), "Declination, degrees: 0 to 23");
-  EXPECT_EQ(box->windowTitle().toStdString(), kApplicationTitle);
+  EXPECT_EQ(box->windowTitle(), "Entry out of range") << "a caption that names the problem";
   EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
 }
 
