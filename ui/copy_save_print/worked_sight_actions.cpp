@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <utility>
 
@@ -42,11 +43,21 @@ QString StartFolder() {
 }  // namespace
 
 WorkedSightActions::WorkedSightActions(WorkedSightView* view, const PrintSurface& surface, const SightWork& work,
-                                       WorkedSightDialogs& dialogs, std::function<bool()> held)
-    : QObject(view), view_(view), surface_(surface), work_(work), dialogs_(dialogs), held_(std::move(held)) {
-  copy_ = MakeAction(tr("Copy worked sight"), "actCopyWorkedSight", QKeySequence::keyBindings(QKeySequence::Copy), this);
-  save_ = MakeAction(tr("Save worked sight\u2026"), "actSaveWorkedSight", {QKeySequence::Save}, this);
-  print_ = MakeAction(tr("Print worked sight\u2026"), "actPrintWorkedSight", {QKeySequence::Print}, this);
+                                       WorkedSightDialogs& dialogs, std::function<bool()> held, Refusal nothing_yet)
+    : QObject(view),
+      view_(view),
+      surface_(surface),
+      work_(work),
+      dialogs_(dialogs),
+      held_(std::move(held)),
+      nothing_yet_(std::move(nothing_yet)) {
+  copy_ = MakeAction(tr("&Copy worked sight"), "actCopyWorkedSight", QKeySequence::keyBindings(QKeySequence::Copy), this);
+  save_ = MakeAction(tr("&Save worked sight\u2026"), "actSaveWorkedSight", {QKeySequence::Save}, this);
+  print_ = MakeAction(tr("&Print worked sight\u2026"), "actPrintWorkedSight", {QKeySequence::Print}, this);
+  nothing_to_copy_ = tr("There is no worked sight to copy yet: Calculate makes one.");
+  answerWithoutSight(copy_, nothing_to_copy_);
+  answerWithoutSight(save_, tr("There is no worked sight to save yet: Calculate makes one."));
+  answerWithoutSight(print_, tr("There is no worked sight to print yet: Calculate makes one."));
   for (QAction* action : {copy_, save_, print_}) {
     action->installEventFilter(this);
     // Nothing to keep until the first worked sight, and a notice of why
@@ -64,6 +75,20 @@ WorkedSightActions::WorkedSightActions(WorkedSightView* view, const PrintSurface
 }
 
 QWidget* WorkedSightActions::window() const { return view_->window(); }
+
+// A disabled action takes no shortcut: its keys would do nothing at all. A
+// shortcut of the same keys stands in while the action is off, and says why.
+void WorkedSightActions::answerWithoutSight(QAction* action, const QString& word) {
+  for (const QKeySequence& keys : action->shortcuts()) {
+    auto* stand_in = new QShortcut(keys, window());
+    stand_in->setContext(Qt::WindowShortcut);
+    stand_in->setEnabled(!action->isEnabled());
+    connect(action, &QAction::enabledChanged, stand_in, [stand_in](bool on) { stand_in->setEnabled(!on); });
+    connect(stand_in, &QShortcut::activated, this, [this, word] {
+      if (!held_()) nothing_yet_(word);
+    });
+  }
+}
 
 bool WorkedSightActions::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -95,7 +120,11 @@ bool WorkedSightActions::copiesForBox(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box == nullptr || box->hasSelectedText()) return false;
   if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
-  if (!copy_->isEnabled() || held_()) return false;
+  if (held_()) return false;
+  if (!copy_->isEnabled()) {
+    nothing_yet_(nothing_to_copy_);
+    return true;
+  }
   copy_->trigger();
   return true;
 }

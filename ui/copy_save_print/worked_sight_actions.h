@@ -22,9 +22,12 @@ class WorkedSightActions : public QObject {
 
  public:
   // `held` tells whether a box holds the focus now: the shortcuts then do
-  // nothing, as an access key does nothing.
+  // nothing, as an access key does nothing. `nothing_yet` answers a shortcut
+  // pressed while no worked sight is shown, with the word that says so (the
+  // window beeps and shows it).
+  using Refusal = std::function<void(const QString& word)>;
   WorkedSightActions(WorkedSightView* view, const PrintSurface& surface, const SightWork& work,
-                     WorkedSightDialogs& dialogs, std::function<bool()> held);
+                     WorkedSightDialogs& dialogs, std::function<bool()> held, Refusal nothing_yet);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,12 +40,15 @@ class WorkedSightActions : public QObject {
   QString suggestedFile() const;
   bool copiesForBox(QObject* watched, QEvent* event);
   void openMenuAtTopLeft();
+  void answerWithoutSight(QAction* action, const QString& word);
 
   WorkedSightView* view_;
   const PrintSurface& surface_;
   const SightWork& work_;
   WorkedSightDialogs& dialogs_;
   std::function<bool()> held_;
+  Refusal nothing_yet_;
+  QString nothing_to_copy_;
   QAction* copy_ = nullptr;
   QAction* save_ = nullptr;
   QAction* print_ = nullptr;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QToolTip>
 #include <QScreen>
 #include <algorithm>
 
@@ -93,7 +94,9 @@ Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
   wire();
   installAlmanac();
   installCorrections();
-  output_actions_ = new WorkedSightActions(output_, surface_, work_, *dialogs, [this] { return held(); });
+  output_actions_ = new WorkedSightActions(
+      output_, surface_, work_, *dialogs, [this] { return held(); },
+      [this](const QString& word) { sayNothingYet(word); });
   wireKeys();
   control("txtTime")->setFocus();
 }
@@ -269,6 +272,14 @@ void Form8::wireKeys() {
     QContextMenuEvent open(QContextMenuEvent::Keyboard, below, focus->mapToGlobal(below));
     QCoreApplication::sendEvent(focus, &open);
   });
+}
+
+// A command with nothing to act on: the beep, and the word beside the output
+// area for the eye and spoken for a screen reader.
+void Form8::sayNothingYet(const QString& word) {
+  feedback_->Beep();
+  QToolTip::showText(output_->mapToGlobal(QPoint(0, 0)), word, output_);
+  announcer_->announce(word);
 }
 
 void Form8::showEvent(QShowEvent* event) {

@@ -76,6 +76,7 @@ class Form8 : public QWidget {
   void load();
   void wire();
   void wireKeys();
+  void sayNothingYet(const QString& word);
   bool held() const;
   void switchToDmM();
   void switchToDms();

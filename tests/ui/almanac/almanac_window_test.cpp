@@ -205,7 +205,10 @@ TEST_F(AlmanacWindowTest, TheBoxesContextMenusOfferTheAlmanac) {
     EXPECT_TRUE(actions.back()->isEnabled());
     std::unique_ptr<QMenu> standard(Box(name)->createStandardContextMenu());
     for (qsizetype i = 0; i < standard->actions().size(); ++i) {
-      EXPECT_EQ(actions[i]->text(), standard->actions()[i]->text()) << "standard items kept";
+      // Qt leaves out a key that a shortcut of the window also takes.
+      EXPECT_EQ(actions[i]->text().section(QLatin1Char('\t'), 0, 0),
+                standard->actions()[i]->text().section(QLatin1Char('\t'), 0, 0))
+          << "standard items kept";
     }
     actions.back()->trigger();
     EXPECT_TRUE(AlmanacShown());

@@ -47,9 +47,9 @@ class CopyWorkedSightTest : public Form8Fixture {
 using MenuItems = std::vector<std::pair<std::string, bool>>;
 
 const MenuItems kMenuWithoutSight = {
-    {"Copy worked sight", false}, {"Save worked sight\u2026", false}, {"Print worked sight\u2026", false}};
+    {"&Copy worked sight", false}, {"&Save worked sight\u2026", false}, {"&Print worked sight\u2026", false}};
 const MenuItems kMenuWithSight = {
-    {"Copy worked sight", true}, {"Save worked sight\u2026", true}, {"Print worked sight\u2026", true}};
+    {"&Copy worked sight", true}, {"&Save worked sight\u2026", true}, {"&Print worked sight\u2026", true}};
 
 TEST_F(CopyWorkedSightTest, BeforeTheFirstSightTheMenuOffersNothingToCopy) {
   ASSERT_NE(Area(), nullptr);
@@ -75,7 +75,7 @@ TEST_F(CopyWorkedSightTest, CopiesTheThirteenLinesWithTheirColumns) {
 TEST_F(CopyWorkedSightTest, ChoosingTheMenuItemCopies) {
   EnterReferenceSight();
   Click("cmdMarovel");
-  ContextMenu("Copy worked sight");
+  ContextMenu("&Copy worked sight");
   EXPECT_EQ(Clipboard(), ShownLines());
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/ui/form8_fixture.h"
+#include "ui/output/result_announcer.h"
 #include "tests/ui/output/open_menu.h"
 #include "ui/output/worked_sight_view.h"
 
@@ -52,6 +53,7 @@ struct CopyCase {
   void (*arrange)(KeyboardWorkedSightTest&);
   bool sight_shown;
   const char* copied;  // nullptr: the worked sight
+  int beeps = 0;       // nothing to copy is said with a beep
 };
 
 const CopyCase kCopyCases[] = {
@@ -70,7 +72,7 @@ const CopyCase kCopyCases[] = {
      true, "1230"},
     {"Button", [](KeyboardWorkedSightTest& t) { t.Button("cmdMarovel")->setFocus(); }, true, nullptr},
     {"TheOutputArea", [](KeyboardWorkedSightTest& t) { t.TabToTheWorkedSight(); }, true, nullptr},
-    {"NoSightYet", [](KeyboardWorkedSightTest& t) { t.Box("txtTime")->setFocus(); }, false, "clipboard before the test"},
+    {"NoSightYet", [](KeyboardWorkedSightTest& t) { t.Box("txtTime")->setFocus(); }, false, "clipboard before the test", 1},
 };
 
 class CtrlCTest : public KeyboardWorkedSightTest, public testing::WithParamInterface<CopyCase> {};
@@ -87,11 +89,34 @@ TEST_P(CtrlCTest, CopiesTheSelectionOrElseTheWorkedSight) {
   Key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), c.copied == nullptr ? ShownLines() : std::string(c.copied));
   EXPECT_EQ(Focused(), focus);
-  EXPECT_EQ(feedback.beeps, 0) << "Ctrl+C is no refused character";
+  EXPECT_EQ(feedback.beeps, c.beeps) << "Ctrl+C is no refused character; nothing to copy is said";
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, CtrlCTest, testing::ValuesIn(kCopyCases),
                          [](const testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+
+// Before any worked sight the keys that keep one do not pass in silence:
+// each beeps and says what is missing, on the screen and to a screen reader.
+TEST_F(KeyboardWorkedSightTest, KeepingKeysBeforeAnySightBeepAndSaySo) {
+  const std::pair<QKeyCombination, const char*> keys[] = {
+      {Qt::CTRL | Qt::Key_C, "copy"}, {Qt::CTRL | Qt::Key_S, "save"}, {Qt::CTRL | Qt::Key_P, "print"}};
+  Button("cmdMarovel")->setFocus();
+  int beeps = 0;
+  for (const auto& [key, verb] : keys) {
+    SCOPED_TRACE(verb);
+    Key(key.key(), key.keyboardModifiers());
+    EXPECT_EQ(feedback.beeps, ++beeps);
+    EXPECT_EQ(form->findChild<ResultAnnouncer*>()->announced().toStdString(),
+              std::string("There is no worked sight to ") + verb + " yet: Calculate makes one.");
+  }
+  EXPECT_TRUE(dialogs.offered.empty());
+  EXPECT_EQ(dialogs.print_dialogs, 0);
+  CalculateReferenceSight();
+  int after = feedback.beeps;
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(feedback.beeps, after) << "with a sight shown the key copies it";
+  EXPECT_EQ(Clipboard(), ShownLines());
+}
 
 TEST_F(KeyboardWorkedSightTest, CtrlCDoesNothingWhileABoxHoldsTheFocus) {
   CalculateReferenceSight();
@@ -140,9 +165,9 @@ TEST_F(KeyboardWorkedSightTest, AClickOnTheWorkedSightLeavesTheFocusInItsBox) {
   EXPECT_EQ(Focused(), "txtHsDeg");
 }
 
-const std::vector<OpenedMenu::Item> kItems = {{"Copy worked sight", true, "Ctrl+C"},
-                                              {"Save worked sight\u2026", true, "Ctrl+S"},
-                                              {"Print worked sight\u2026", true, "Ctrl+P"}};
+const std::vector<OpenedMenu::Item> kItems = {{"&Copy worked sight", true, "Ctrl+C"},
+                                              {"&Save worked sight\u2026", true, "Ctrl+S"},
+                                              {"&Print worked sight\u2026", true, "Ctrl+P"}};
 
 TEST_F(KeyboardWorkedSightTest, ShiftF10OpensTheMenuAtTheTopLeftWithTheShortcutsShown) {
   CalculateReferenceSight();
@@ -162,7 +187,7 @@ TEST_F(KeyboardWorkedSightTest, TheMenuKeyOpensTheMenuAtTheTopLeft) {
   OpenedMenu menu = ReadMenu([&] {
     QContextMenuEvent key(QContextMenuEvent::Keyboard, Area()->mapFromGlobal(pointer), pointer);
     QApplication::sendEvent(Area(), &key);
-  }, "Copy worked sight");
+  }, "&Copy worked sight");
   ASSERT_TRUE(menu.opened);
   EXPECT_EQ(menu.at, Area()->mapToGlobal(QPoint(0, 0)));
   EXPECT_EQ(Clipboard(), ShownLines());
