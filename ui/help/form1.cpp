@@ -33,10 +33,11 @@ Form1::Form1()
   text1_ = new QPlainTextEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(0, 0, TwipsToPixels(kTextWidth, dpi), TwipsToPixels(kTextHeight, dpi));
-  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The keys and windows run past the box's height: a scroll bar as needed.
+  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  text1_->setPlainText(Translated("Form1", kHelpText));
+  text1_->setPlainText(HelpWindowText());
   // The text is there to be read and copied, not changed: the caret and the
   // selection stay for the keyboard.
   text1_->setReadOnly(true);

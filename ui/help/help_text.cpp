@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/help/help_text.h"
 
+#include <QStringList>
 #include <QtGlobal>
+#include <iterator>
 
-// Marked for translation as one text, as the window shows it.
+#include "ui/look/texts.h"
+
+// Marked for translation as one text, as the book wrote it.
 const std::string_view kHelpText = QT_TRANSLATE_NOOP(
     "Form1",
     "This program calculates longitude using a time sight of the lower limb of the Sun.  It is not set up for use "
@@ -14,3 +18,55 @@ const std::string_view kHelpText = QT_TRANSLATE_NOOP(
     "\r\n"
     "GMT would normally have been based on a lunar distance sight taken sometime during the day of the time \r\n"
     "sight.  This is an iterative process that starts from an assumed time and position.\r\n");
+
+namespace {
+
+struct HelpLine {
+  const char* keys;
+  const char* what;
+};
+
+// clang-format off
+constexpr HelpLine kKeys[] = {
+  {QT_TRANSLATE_NOOP("Form1", "Alt+C"),                 QT_TRANSLATE_NOOP("Form1", "Calculate, which works the sight and prints the worked form")},
+  {QT_TRANSLATE_NOOP("Form1", "Tab, Shift+Tab"),        QT_TRANSLATE_NOOP("Form1", "the next or the previous entry")},
+  {QT_TRANSLATE_NOOP("Form1", "Ctrl+C"),                QT_TRANSLATE_NOOP("Form1", "copy the worked sight (in a box with text selected: that text)")},
+  {QT_TRANSLATE_NOOP("Form1", "Ctrl+S"),                QT_TRANSLATE_NOOP("Form1", "save the worked sight to a text file")},
+  {QT_TRANSLATE_NOOP("Form1", "Ctrl+P"),                QT_TRANSLATE_NOOP("Form1", "print the worked sight")},
+  {QT_TRANSLATE_NOOP("Form1", "Shift+F10 or Menu key"), QT_TRANSLATE_NOOP("Form1", "the context menu of the box or the worked sight")},
+  {QT_TRANSLATE_NOOP("Form1", "F1"),                    QT_TRANSLATE_NOOP("Form1", "this help, from every window of the program")},
+  {QT_TRANSLATE_NOOP("Form1", "Esc"),                   QT_TRANSLATE_NOOP("Form1", "close this help")},
+};
+
+// The program's other windows: each adds its line here, named as its menu
+// item and its key name it.
+constexpr HelpLine kWindows[] = {
+  {QT_TRANSLATE_NOOP("Form1", "Almanac (Ctrl+L)"), QT_TRANSLATE_NOOP("Form1", "the Sun's declination and equation of time for a date, to fill in")},
+};
+// clang-format on
+
+template <std::size_t N>
+void AppendLines(QString& out, const char* heading, const HelpLine (&lines)[N]) {
+  out += QLatin1Char('\n') + Translated("Form1", heading) + QLatin1Char('\n');
+  for (const HelpLine& line : lines) {
+    out += Translated("Form1", line.keys) + QStringLiteral(": ") + Translated("Form1", line.what) + QLatin1Char('\n');
+  }
+}
+
+// The book's lines joined into paragraphs: a line break within a paragraph
+// is where the page ended, not the sentence.
+QString BookParagraphs() {
+  QString out;
+  const QStringList lines = Translated("Form1", kHelpText).split(QStringLiteral("\r\n"));
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) out += lines[i].isEmpty() ? QStringLiteral("\n\n") : lines[i];
+  return out + QLatin1Char('\n');
+}
+
+}  // namespace
+
+QString HelpWindowText() {
+  QString out = BookParagraphs();
+  AppendLines(out, QT_TRANSLATE_NOOP("Form1", "Keys"), kKeys);
+  AppendLines(out, QT_TRANSLATE_NOOP("Form1", "Windows"), kWindows);
+  return out;
+}

@@ -41,6 +41,32 @@ TEST_F(HelpWindowTest, TheHelpTextIsSixLinesOf458Characters) {
   EXPECT_EQ(kHelpText.find("simb"), std::string_view::npos);
 }
 
+// The window shows the book's note as whole paragraphs, for the box to wrap
+// at its own width, and then every key of the program and its windows.
+TEST_F(HelpWindowTest, TheWindowShowsTheNoteInParagraphsAndEveryKey) {
+  const std::string text = HelpWindowText().toStdString();
+  EXPECT_TRUE(text.starts_with(
+      "This program calculates longitude using a time sight of the lower limb of the Sun.  It is not set up for use "
+      "with any other body or the upper limb of the Sun.  As such, an approximation of +12' is used for the "
+      "combination of semi-diameter, dip, and refraction.\n\n"
+      "GMT would normally have been based on a lunar distance sight taken sometime during the day of the time sight.  "
+      "This is an iterative process that starts from an assumed time and position.\n"));
+  EXPECT_EQ(text.find('\r'), std::string::npos);
+  for (const char* key : {"\nAlt+C: ", "\nCtrl+C: ", "\nCtrl+S: ", "\nCtrl+P: ", "\nShift+F10",
+                          "\nF1: ", "\nAlmanac (Ctrl+L): "}) {
+    EXPECT_NE(text.find(key), std::string::npos) << key;
+  }
+  // No line breaks inside a sentence: every line ends a sentence, a heading
+  // or a key's line.
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    EXPECT_FALSE(line.ends_with(" ")) << line;
+  }
+}
+
 TEST_F(HelpWindowTest, QuestionMarkTwiceShowsOneModelessWindowWithoutAnOwner) {
   Click("cmdHelp");
   Click("cmdHelp");
@@ -51,9 +77,9 @@ TEST_F(HelpWindowTest, QuestionMarkTwiceShowsOneModelessWindowWithoutAnOwner) {
   EXPECT_FALSE(help->isModal());
   EXPECT_EQ(help->windowTitle(), "19th Century Time Sight Help");
   EXPECT_FALSE(help->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(help->Text1()->toPlainText().size() + 6, 458) << "each CR LF pair is one line break in the box";
+  EXPECT_EQ(help->Text1()->toPlainText(), HelpWindowText());
   EXPECT_TRUE(help->Text1()->isReadOnly());
-  EXPECT_EQ(help->Text1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(help->Text1()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << "the text wraps";
   EXPECT_GT(help->Text1()->width(), help->width());
   EXPECT_GT(help->Text1()->height(), help->height());
   // The main window stays usable beside it.
