@@ -2,6 +2,7 @@
 #include "ui/almanac/almanac_link.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +11,7 @@
 
 #include "core/field_rule.h"
 #include "ui/almanac/almanac_window.h"
+#include "ui/entry/box_menu.h"
 #include "ui/look/texts.h"
 
 AlmanacLink::AlmanacLink(QWidget* window, const Lookup& control, HeldBox held, EditMenu edit_menu)
@@ -18,24 +20,16 @@ AlmanacLink::AlmanacLink(QWidget* window, const Lookup& control, HeldBox held, E
   auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), window);
   connect(shortcut, &QShortcut::activated, this, &AlmanacLink::open);
   for (std::string_view name : kAlmanacBoxes) {
-    auto* box = qobject_cast<QLineEdit*>(control_(name));
-    box->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
-      QMenu* menu = contextMenu(box);
-      menu->exec(box->mapToGlobal(at));
-      delete menu;
-    });
+    OpenMenuOnRequest(qobject_cast<QLineEdit*>(control_(name)), this,
+                      [this](QLineEdit* box) { return contextMenu(box); });
   }
 }
 
 QMenu* AlmanacLink::contextMenu(QLineEdit* box) {
   QMenu* menu = edit_menu_(box);  // its Paste meets the box's key filter
-  menu->setObjectName(QStringLiteral("AlmanacContextMenu"));
-  menu->addSeparator();
-  QAction* almanac = menu->addAction(tr("Almanac\u2026"), this, &AlmanacLink::open);
-  almanac->setObjectName(QStringLiteral("actAlmanac"));
-  almanac->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-  almanac->setEnabled(held_() == nullptr);
+  QAction* almanac = AddWindowItem(menu, "AlmanacContextMenu", tr("Almanac\u2026"), "actAlmanac",
+                                   QKeySequence(Qt::CTRL | Qt::Key_L), held_() == nullptr);
+  connect(almanac, &QAction::triggered, this, &AlmanacLink::open);
   return menu;
 }
 

@@ -8,19 +8,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-namespace {
-
-QAccessibleInterface* MakeDropDownAccessible(const QString& class_name, QObject* object) {
-  if (class_name != QLatin1String("QComboBox")) return nullptr;
-  auto* list = qobject_cast<QComboBox*>(object);
-  // The interface is made once per list, often before its name is set, so
-  // every list-only drop-down list gets one; editable lists keep the
-  // toolkit's, which also reads the typed text.
-  if (list == nullptr || list->isEditable()) return nullptr;
-  return new DropDownAccessible(list);
-}
-
-}  // namespace
+#include "ui/look/accessible_factory.h"
 
 DropDownAccessible::DropDownAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
@@ -82,12 +70,9 @@ void DropDownAccessible::doAction(const QString& action) {
   QCoreApplication::sendEvent(surface, &release);
 }
 
-void InstallDropDownAccessible() {
-  // Once per process: QAccessible keeps a list of factories and asks the
-  // latest first.
-  static const bool installed = [] {
-    QAccessible::installFactory(&MakeDropDownAccessible);
-    return true;
-  }();
-  Q_UNUSED(installed);
-}
+// The interface is made once per list, often before its name is set, so
+// every list-only drop-down list gets one; editable lists keep the toolkit's,
+// which also reads the typed text.
+bool DropDownAccessible::Serves(const QComboBox& list) { return !list.isEditable(); }
+
+void InstallDropDownAccessible() { InstallAccessibleFactory<QComboBox, DropDownAccessible>(); }

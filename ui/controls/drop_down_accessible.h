@@ -11,6 +11,8 @@ class QComboBox;
 class DropDownAccessible : public QAccessibleWidget {
  public:
   explicit DropDownAccessible(QComboBox* list);
+  // Whether `list` gets this interface rather than the toolkit's.
+  static bool Serves(const QComboBox& list);
 
   QString text(QAccessible::Text kind) const override;
   QAccessible::State state() const override;

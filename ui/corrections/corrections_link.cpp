@@ -2,6 +2,7 @@
 #include "ui/corrections/corrections_link.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +11,7 @@
 
 #include "ui/corrections/corrections_store.h"
 #include "ui/corrections/corrections_window.h"
+#include "ui/entry/box_menu.h"
 
 CorrectionsLink::CorrectionsLink(QWidget* window, const Lookup& control, HeldBox held, EditMenu edit_menu,
                                  Altitude altitude, std::function<void()> changed)
@@ -28,12 +30,7 @@ CorrectionsLink::CorrectionsLink(QWidget* window, const Lookup& control, HeldBox
   };
   for (std::string_view name : kCorrectionsBoxes) {
     auto* box = qobject_cast<QLineEdit*>(control(name));
-    box->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
-      QMenu* menu = contextMenu(box);
-      menu->exec(box->mapToGlobal(at));
-      delete menu;
-    });
+    OpenMenuOnRequest(box, this, [this](QLineEdit* which) { return contextMenu(which); });
     connect(box, &QLineEdit::textChanged, this, refresh);
   }
   connect(qobject_cast<QComboBox*>(control("cboIE")), &QComboBox::currentIndexChanged, this, refresh);
@@ -42,12 +39,9 @@ CorrectionsLink::CorrectionsLink(QWidget* window, const Lookup& control, HeldBox
 
 QMenu* CorrectionsLink::contextMenu(QLineEdit* box) {
   QMenu* menu = edit_menu_(box);  // its Paste meets the box's key filter
-  menu->setObjectName(QStringLiteral("CorrectionsContextMenu"));
-  menu->addSeparator();
-  QAction* corrections = menu->addAction(tr("Corrections\u2026"), this, &CorrectionsLink::open);
-  corrections->setObjectName(QStringLiteral("actCorrections"));
-  corrections->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  corrections->setEnabled(held_() == nullptr);
+  QAction* corrections = AddWindowItem(menu, "CorrectionsContextMenu", tr("Corrections\u2026"), "actCorrections",
+                                       QKeySequence(Qt::CTRL | Qt::Key_K), held_() == nullptr);
+  connect(corrections, &QAction::triggered, this, &CorrectionsLink::open);
   return menu;
 }
 

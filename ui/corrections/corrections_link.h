@@ -20,6 +20,8 @@ class QWidget;
 // settings are read when the link is made and saved whenever they change;
 // `changed` then tells the main window.
 class CorrectionsLink : public QObject {
+  Q_OBJECT
+
  public:
   using Lookup = std::function<QWidget*(std::string_view name)>;
   using EditMenu = std::function<QMenu*(QLineEdit* box)>;

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "ui/look/accessible_factory.h"
+
 namespace {
 
 // A notification whose name is the text of the last announcement.
@@ -17,12 +19,6 @@ class ResultAnnouncerAccessible : public QAccessibleWidget {
     return QAccessibleWidget::text(kind);
   }
 };
-
-QAccessibleInterface* MakeResultAnnouncerAccessible(const QString& class_name, QObject* object) {
-  if (class_name != QLatin1String("ResultAnnouncer")) return nullptr;
-  auto* announcer = qobject_cast<ResultAnnouncer*>(object);
-  return announcer == nullptr ? nullptr : new ResultAnnouncerAccessible(announcer);
-}
 
 }  // namespace
 
@@ -45,11 +41,4 @@ void ResultAnnouncer::announce(const QString& text) {
   QAccessible::updateAccessibility(&shown);
 }
 
-void InstallResultAnnouncerAccessible() {
-  // Once per process: QAccessible keeps a list of factories and asks each.
-  static const bool installed = [] {
-    QAccessible::installFactory(&MakeResultAnnouncerAccessible);
-    return true;
-  }();
-  Q_UNUSED(installed);
-}
+void InstallResultAnnouncerAccessible() { InstallAccessibleFactory<ResultAnnouncer, ResultAnnouncerAccessible>(); }

@@ -2,6 +2,7 @@
 #include "ui/output/worked_sight_accessible.h"
 
 #include <QCoreApplication>
+#include "ui/look/accessible_factory.h"
 #include "ui/output/shown_text.h"
 #include "ui/output/worked_sight_view.h"
 
@@ -25,12 +26,6 @@ Cell CellOf(const QString& text, int offset) {
     }
   }
   return cell;
-}
-
-QAccessibleInterface* MakeWorkedSightAccessible(const QString& class_name, QObject* object) {
-  if (class_name != QLatin1String("WorkedSightView")) return nullptr;
-  auto* view = qobject_cast<WorkedSightView*>(object);
-  return view == nullptr ? nullptr : new WorkedSightAccessible(view);
 }
 
 }  // namespace
@@ -109,14 +104,7 @@ QString WorkedSightAccessible::attributes(int offset, int* startOffset, int* end
   return {};
 }
 
-void InstallWorkedSightAccessible() {
-  // Once per process: QAccessible keeps a list of factories and asks each.
-  static const bool installed = [] {
-    QAccessible::installFactory(&MakeWorkedSightAccessible);
-    return true;
-  }();
-  Q_UNUSED(installed);
-}
+void InstallWorkedSightAccessible() { InstallAccessibleFactory<WorkedSightView, WorkedSightAccessible>(); }
 
 void TellTextChanged(WorkedSightView* view, const std::vector<std::string>& was, const std::vector<std::string>& now) {
   if (!QAccessible::isActive()) return;

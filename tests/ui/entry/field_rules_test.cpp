@@ -177,21 +177,24 @@ using ComposedTextTest = Form8Fixture;
 TEST_F(ComposedTextTest, InputMethodTextMeetsTheKeyFilter) {
   QLineEdit* box = Box("txtDecDeg");
   box->setFocus(Qt::TabFocusReason);
-  QInputMethodEvent refused;
-  refused.setCommitString(QStringLiteral(".,"));
-  QCoreApplication::sendEvent(box, &refused);
-  EXPECT_EQ(box->text(), "");
-  EXPECT_EQ(feedback.beeps, 1);
-  QInputMethodEvent mixed;
-  mixed.setCommitString(QStringLiteral("1."));
-  QCoreApplication::sendEvent(box, &mixed);
-  EXPECT_EQ(box->text(), "1");
-  EXPECT_EQ(feedback.beeps, 2);
-  QInputMethodEvent digits;
-  digits.setCommitString(QStringLiteral("2"));
-  QCoreApplication::sendEvent(box, &digits);
-  EXPECT_EQ(box->text(), "12");
-  EXPECT_EQ(feedback.beeps, 2);
+  struct Commit {
+    const char* text;
+    const char* box_holds;
+    int beeps;  // so far
+  };
+  const Commit commits[] = {
+      {".,", "", 1},   // refused whole
+      {"1.", "1", 2},  // the digit goes in, the point is refused
+      {"2", "12", 2},
+  };
+  for (const Commit& commit : commits) {
+    SCOPED_TRACE(commit.text);
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8(commit.text));
+    QCoreApplication::sendEvent(box, &composed);
+    EXPECT_EQ(box->text(), commit.box_holds);
+    EXPECT_EQ(feedback.beeps, commit.beeps);
+  }
 }
 
 using LatitudeRuleTest = Form8Fixture;
