@@ -24,6 +24,12 @@ SEEDS = {
     "dms_default": (JSON | DMS, "gmt,dec,lat,hs,ie,eqt,sight\n12:30:00,10 00.0 N,40 00.0 N,30 0 0,0 1 30 on,5 0 ahead,morning\n"),
     "almanac_date": (JSON, "date,gmt,lat,hs,sight\n1880-06-21,12:30:00,40 00.0 N,30 00.0,morning\n"
                            "1700-01-01,12:30:00,40 00.0 N,30 00.0,morning\n1880-02-30,12:30:00,40 00.0 N,30 00.0,morning\n"),
+    "old_logbook": (JSON, ("day,date,chronometer,chronometer_error,rate,error_date,lat,hs,sight,dr_lon,logged_lon\n"
+                           "astronomical,1870-03-20,20:19:42,37 27 slow,6.8 gaining,1869-12-16,55 00.0 N,10 50.0,morning,"
+                           "20 30.0 W,20 45.3 W\n"
+                           "sea,1864-03-08,08:03:12,3 12 fast,0.0 gaining,1864-03-01 06:00,40 00.0 N,30 00.0,afternoon,"
+                           "60 00.0 W,\n"
+                           "sea,1864-03-08,00:33:12,3 60 fast,61 losing,1864-02-30,40 00.0 N,30 00.0,afternoon,,181 0 E\n")),
     "refused_values": (JSON, HEADER + "25:00:00,24 00.0 N,91 00.0 N,146 00.0,0 60 on,17 0 early,noon,maybe,no\n"),
     "above_reach": (JSON, HEADER + "12:30:00,10 00.0 N,40 00.0 N,61 00.0,,5 0 ahead,morning,no,no\n"),
     "unclosed_quote": (JSON, HEADER + MORNING_ROW + "12:30:00,\"10 00.0 N,40 00.0 N\n" + MORNING_ROW),
