@@ -4,15 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/entry_words.h"
+
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // A figure as the messages write it: the shortest text that reads back, so
 // 4.5 is "4.5" and 196.85 "196.85", whatever the locale.

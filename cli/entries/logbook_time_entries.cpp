@@ -5,49 +5,9 @@
 #include <cstdio>
 
 #include "cli/entries/quoted_text.h"
+#include "core/entry_words.h"
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// The words of a text split at blanks.
-struct Words {
-  std::string_view word[4];
-  int count = 0;  // 5 stands for more than four
-};
-
-Words Split(std::string_view text) {
-  Words words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    if (i == text.size()) break;
-    std::size_t start = i;
-    while (i < text.size() && !IsBlank(text[i])) ++i;
-    if (words.count == 4) {
-      words.count = 5;
-      break;
-    }
-    words.word[words.count++] = text.substr(start, i - start);
-  }
-  return words;
-}
-
-bool SameWord(std::string_view word, std::string_view lower) {
-  if (word.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    char c = word[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lower[i]) return false;
-  }
-  return true;
-}
 
 // Digits with at most `decimals` figures after one ".": "59", "2.5".
 std::optional<double> Number(std::string_view word, int decimals) {
@@ -90,7 +50,7 @@ std::string InRange(std::string_view what, std::string_view word, int decimals, 
 template <typename T>
 Read<T> Signed(std::string_view text, std::string_view spelling, std::string_view what, int decimals, double high,
                std::string_view range, std::string_view plus, std::string_view minus) {
-  Words w = Split(text);
+  EntryWords w = Words(text);
   if (w.count != 2) return {std::nullopt, Quoted(Trimmed(text)) + " is not written " + std::string(spelling)};
   double value = 0;
   if (std::string why = InRange(what, w.word[0], decimals, 0, high, range, value); !why.empty()) return {std::nullopt, why};
@@ -110,7 +70,7 @@ Read<DayReckoning> ReadDay(std::string_view text) {
 }
 
 Read<double> ReadChronometerError(std::string_view text) {
-  Words w = Split(text);
+  EntryWords w = Words(text);
   const std::string spelling = "\"M S fast|slow\", as \"3 12 fast\"";
   if (w.count != 3) return {std::nullopt, Quoted(Trimmed(text)) + " is not written " + spelling};
   double minutes = 0, seconds = 0;
@@ -128,7 +88,7 @@ Read<double> ReadRate(std::string_view text) {
 }
 
 Read<ErrorDate> ReadErrorDate(std::string_view text) {
-  Words w = Split(text);
+  EntryWords w = Words(text);
   const std::string spelling = "\"YYYY-MM-DD\" or \"YYYY-MM-DD HH:MM\"";
   if (w.count != 1 && w.count != 2) return {std::nullopt, Quoted(Trimmed(text)) + " is not written " + spelling};
   std::optional<CivilDate> date = ParseIsoDate(w.word[0]);
@@ -149,7 +109,7 @@ Read<ErrorDate> ReadErrorDate(std::string_view text) {
 }
 
 Read<double> ReadLongitude(std::string_view text) {
-  Words w = Split(text);
+  EntryWords w = Words(text);
   const std::string spelling = "\"DDD MM.m E|W\", as \"067 29.7 W\"";
   if (w.count != 3) return {std::nullopt, Quoted(Trimmed(text)) + " is not written " + spelling};
   double degrees = 0, minutes = 0;

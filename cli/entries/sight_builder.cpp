@@ -10,40 +10,10 @@
 #include "cli/entries/logbook_time_entries.h"
 #include "cli/entries/quoted_text.h"
 #include "core/correction_settings.h"
+#include "core/entry_words.h"
 #include "core/text_value.h"
 
 namespace {
-
-// The words of an entry, split at blanks; no entry has more than four, so
-// a fifth only tells that there are too many.
-struct EntryWords {
-  std::array<std::string_view, 5> word;
-  std::size_t count = 0;
-  std::string_view operator[](std::size_t i) const { return word[i]; }
-  std::string_view back() const { return word[count - 1]; }
-};
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-EntryWords Words(std::string_view text) {
-  EntryWords words;
-  const char* at = text.data();
-  const char* end = at + text.size();
-  while (words.count < words.word.size()) {
-    while (at != end && IsBlank(*at)) ++at;
-    if (at == end) break;
-    const char* start = at;
-    while (at != end && !IsBlank(*at)) ++at;
-    words.word[words.count++] = std::string_view(start, static_cast<std::size_t>(at - start));
-  }
-  return words;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // The rules of the boxes the entries fill, found once.
 struct Boxes {
@@ -65,18 +35,6 @@ struct Boxes {
 const Boxes& TheBoxes() {
   static const Boxes boxes;
   return boxes;
-}
-
-// Words are matched without regard to case: "Morning", "YES", "On".
-// `lower` is the word as we spell it, in small letters.
-bool SameWord(std::string_view word, std::string_view lower) {
-  if (word.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    char c = word[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lower[i]) return false;
-  }
-  return true;
 }
 
 // Reads one entry of a sight; the first refusal stops it.
