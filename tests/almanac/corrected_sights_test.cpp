@@ -21,6 +21,7 @@ namespace {
 
 struct MadeSight {
   SightInputs in;       // as a navigator enters it, in book mode
+  SightInputs own;      // the same sight in a world whose corrections are the book's +12'
   double true_lon = 0;  // degrees, west positive
   double altitude = 0;  // the Sun's true altitude, degrees
 };
@@ -104,12 +105,16 @@ std::optional<MadeSight> Make(CivilDate date, int gmt_seconds, double lat, doubl
   in.Corrections.temperature_c = temperature;
   in.Corrections.pressure_hpa = pressure;
   in.Corrections.sun_distance_au = SunDistanceAu(date, ut);
+  s.own = in;
+  double own_minutes = std::round((h * ERFA_DR2D * 60 - 12) * 10) / 10;
+  s.own.HsDegText = std::to_string(static_cast<int>(own_minutes / 60));
+  s.own.HsMinText = Tenths(own_minutes - 60 * std::floor(own_minutes / 60));
   return s;
 }
 
 // Minutes of longitude between the worked and the true longitude.
-std::optional<double> LongitudeError(const MadeSight& s, CorrectionMode mode) {
-  SightInputs in = s.in;
+std::optional<double> LongitudeError(const MadeSight& s, CorrectionMode mode, bool own = false) {
+  SightInputs in = own ? s.own : s.in;
   in.Corrections.mode = mode;
   SightWork w;
   w.Pi = ComputePi();
@@ -121,7 +126,7 @@ std::optional<double> LongitudeError(const MadeSight& s, CorrectionMode mode) {
 
 struct Band {
   double low, high;
-  std::vector<double> book, full;
+  std::vector<double> book, full, own;
 };
 
 double Median(std::vector<double> v) {
@@ -131,8 +136,9 @@ double Median(std::vector<double> v) {
 double Worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 TEST(CorrectedSights, FullCorrectionsGiveTheLongitudeWithinTheSightsOwnRounding) {
-  std::vector<Band> bands = {{5, 10, {}, {}},  {10, 15, {}, {}}, {15, 20, {}, {}}, {20, 30, {}, {}},
-                             {30, 45, {}, {}}, {45, 60, {}, {}}, {60, 75, {}, {}}};
+  std::vector<Band> bands = {{5, 10, {}, {}, {}},  {10, 15, {}, {}, {}}, {15, 20, {}, {}, {}},
+                             {20, 30, {}, {}, {}}, {30, 45, {}, {}, {}}, {45, 60, {}, {}, {}},
+                             {60, 75, {}, {}, {}}};
   std::mt19937 random(1864);
   std::uniform_real_distribution<double> lat(-55, 55), lon(-179, 179), eye(1.5, 20), temperature(-5, 30),
       pressure(980, 1040);
@@ -144,19 +150,24 @@ TEST(CorrectedSights, FullCorrectionsGiveTheLongitudeWithinTheSightsOwnRounding)
     if (!s) continue;
     std::optional<double> book = LongitudeError(*s, CorrectionMode::Book);
     std::optional<double> full = LongitudeError(*s, CorrectionMode::Full);
-    ASSERT_TRUE(book && full) << s->in.TimeText;
+    std::optional<double> own = LongitudeError(*s, CorrectionMode::Book, true);
+    ASSERT_TRUE(book && full && own) << s->in.TimeText;
     for (Band& b : bands) {
       if (s->altitude >= b.low && s->altitude < b.high) {
         b.book.push_back(std::fabs(*book));
         b.full.push_back(std::fabs(*full));
+        b.own.push_back(std::fabs(*own));
       }
     }
     ++made;
   }
-  std::printf("altitude   sights   book median  book worst   full median  full worst   (minutes of longitude)\n");
+  // The last pair: the book on sights made for its own +12', the time
+  // sight's rounding alone.
+  std::printf("altitude   sights   book median  book worst   full median  full worst   +12' median  +12' worst\n");
   for (const Band& b : bands) {
-    std::printf("%2.0f-%2.0f deg  %5zu   %9.2f   %9.2f    %9.2f   %9.2f\n", b.low, b.high, b.full.size(),
-                Median(b.book), Worst(b.book), Median(b.full), Worst(b.full));
+    std::printf("%2.0f-%2.0f deg  %5zu   %9.2f   %9.2f    %9.2f   %9.2f    %9.2f   %9.2f\n", b.low, b.high,
+                b.full.size(), Median(b.book), Worst(b.book), Median(b.full), Worst(b.full), Median(b.own),
+                Worst(b.own));
   }
   for (const Band& b : bands) {
     ASSERT_GT(b.full.size(), 100u) << b.low;
@@ -165,6 +176,8 @@ TEST(CorrectedSights, FullCorrectionsGiveTheLongitudeWithinTheSightsOwnRounding)
     if (b.low >= 15) {
       EXPECT_LT(Median(b.full), 0.2) << b.low;
       EXPECT_LT(Worst(b.full), 0.8) << b.low;
+      // As good as the book's on sights made for its own +12'.
+      EXPECT_LT(Median(b.full), Median(b.own) + 0.05) << b.low;
     }
     // The fixed +12' is wrong by several minutes low down.
     EXPECT_GT(Median(b.book), Median(b.full)) << b.low;
