@@ -11,6 +11,7 @@
 #include "cli/check_form.h"
 #include "cli/entries/command_line.h"
 #include "cli/entries/logbook_time_entries.h"
+#include "cli/entries/quoted_text.h"
 #include "cli/logbook/logbook.h"
 #include "cli/logbook/progress_line.h"
 #include "cli/entries/sight_builder.h"
@@ -57,7 +58,7 @@ int RunLogbookFile(const CommandLine& cl, const CliStreams& io, const AlmanacSou
   std::FILE* in = io.in;
   if (cl.csv_path != "-") {
     in = std::fopen(cl.csv_path.c_str(), "rb");
-    if (in == nullptr) return UsageError(io, cl.csv_path + ": " + std::strerror(errno));
+    if (in == nullptr) return UsageError(io, ShownName(cl.csv_path) + ": " + std::strerror(errno));
   }
   ResultWriter writer(io.out, cl.output);
   ProgressLine progress(io.err, io.err_is_terminal, FileSize(in));
@@ -67,6 +68,7 @@ int RunLogbookFile(const CommandLine& cl, const CliStreams& io, const AlmanacSou
     case LogbookEnd::AllWorked: return Finished(io, kAllWorked);
     case LogbookEnd::SomeRefused: return Finished(io, kSomeRefused);
     case LogbookEnd::CannotBeRead: break;
+    case LogbookEnd::OutputFailed: return Finished(io, kUsageError);
   }
   Finished(io, kUsageError);
   return kUsageError;
@@ -91,7 +93,7 @@ int RunCheckFile(const CommandLine& cl, const CliStreams& io, const AlmanacSourc
   BuiltSight sight = BuildSight(cl.entries, almanac);
   if (!sight.refusal.empty()) return UsageError(io, sight.refusal);
   const bool from_input = cl.check_path == "-";
-  const std::string name = from_input ? "standard input" : cl.check_path;
+  const std::string name = from_input ? "standard input" : ShownName(cl.check_path);
   std::FILE* in = from_input ? io.in : std::fopen(cl.check_path.c_str(), "rb");
   if (in == nullptr) return UsageError(io, name + ": " + std::strerror(errno));
   std::string text;

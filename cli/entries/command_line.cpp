@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "cli/entries/quoted_text.h"
+
 namespace {
 
 enum class Role { Entry, Flag, Csv, Check, Output, Help, Version };
@@ -120,8 +122,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     }
     const OptionSpec* o = FindOption(name);
     if (o == nullptr) {
-      fail(arg.starts_with("-") ? "unknown option " + std::string(name) : "unexpected argument \"" + std::string(arg) +
-                                                                                 "\" (values that hold spaces need quotes)");
+      // Echoed quoted: the argument's bytes are the user's, not the terminal's.
+      fail(arg.starts_with("-") ? "unknown option " + ShownName(name)
+                                : "unexpected argument " + Quoted(arg) + " (values that hold spaces need quotes)");
       break;
     }
     std::size_t index = static_cast<std::size_t>(o - kOptions);
@@ -165,7 +168,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             known = true;
           }
         }
-        if (!known) fail("--output is worked, csv or json, not \"" + std::string(value) + "\"");
+        if (!known) fail("--output is worked, csv or json, not " + Quoted(value));
         break;
       }
       case Role::Help: cl.help = true; break;

@@ -41,3 +41,10 @@ std::string Quoted(std::string_view text) {
   out += '"';
   return out;
 }
+
+std::string ShownName(std::string_view name) {
+  std::string quoted = Quoted(name);
+  // Quoted() changes nothing but the quotes around a plain name.
+  if (quoted.size() == name.size() + 2 && quoted.compare(1, name.size(), name) == 0) return std::string(name);
+  return quoted;
+}

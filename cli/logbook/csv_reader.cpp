@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "cli/logbook/csv_reader.h"
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace {
 
 constexpr std::size_t kBufferBytes = 64 * 1024;
+// After a bad row the reader looks this far for the next line; a logbook's
+// line is far shorter, and input without line ends (NUL bytes, as /dev/zero
+// gives) ends the reading here instead of never.
+constexpr std::size_t kLongestSkip = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -17,7 +23,7 @@ bool CsvReader::Refill() {
   pos_ = 0;
   if (len_ == 0) {
     eof_ = true;
-    if (std::ferror(in_)) input_failed_ = true;
+    if (std::ferror(in_)) unreadable_ = std::strerror(errno);
     return false;
   }
   return true;
@@ -45,9 +51,16 @@ bool CsvReader::Fail(std::string why) {
   return false;
 }
 
+// After a bad row, reading goes on at the next line, if there is one.
 void CsvReader::SkipRestOfLine() {
-  for (int c = Get(); c != kEnd && c != '\n'; c = Get()) {
+  for (std::size_t skipped = 0; skipped <= kLongestSkip; ++skipped) {
+    int c = Get();
+    if (c == kEnd || c == '\n') return;
   }
+  eof_ = true;
+  pos_ = len_ = 0;
+  unreadable_ = "no line end within " + std::to_string(kLongestSkip) + " bytes after row " +
+                std::to_string(row_number_) + ", so no row after it can be found";
 }
 
 namespace {
@@ -97,6 +110,19 @@ bool CsvReader::Append(char c) {
   return true;
 }
 
+// A quote left open takes every line after it into its field: say which
+// rows it took, so that the user looks for the quote and not in them.
+bool CsvReader::FailUnclosedQuote() {
+  const bool ends_with_line_feed = !row_.empty() && row_.back() == '\n';
+  const long long taken = line_feeds_in_quotes_ - (ends_with_line_feed ? 1 : 0);
+  if (taken <= 0) return Fail("a quoted field is not closed before the end of the input");
+  const long long from = row_number_;
+  if (taken == 1) return Fail("an unclosed quote from row " + std::to_string(from) + " took in row " +
+                              std::to_string(from + 1));
+  return Fail("an unclosed quote from row " + std::to_string(from) + " took in rows " + std::to_string(from + 1) +
+              "\u2013" + std::to_string(from + taken));
+}
+
 // Reads one field and the separator after it; `row_ended` tells whether that
 // was a line end (or the end of the input) rather than a comma.
 bool CsvReader::ReadField(bool& row_ended) {
@@ -107,14 +133,16 @@ bool CsvReader::ReadField(bool& row_ended) {
   int c = Peek();
   if (c == '"') {
     Get();
+    line_feeds_in_quotes_ = 0;
     for (;;) {
       c = Get();
-      if (c == kEnd) return Fail("a quoted field is not closed before the end of the input");
+      if (c == kEnd) return FailUnclosedQuote();
       if (c == 0) return Fail("a NUL byte");
       if (c == '"') {
         if (Peek() != '"') break;
         Get();
       }
+      if (c == '\n') ++line_feeds_in_quotes_;
       if (!Append(static_cast<char>(c))) return false;
     }
     c = Get();

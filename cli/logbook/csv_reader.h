@@ -45,8 +45,12 @@ class CsvReader {
   long long RowNumber() const { return row_number_; }
   // Bytes taken from the input so far.
   std::size_t BytesRead() const { return bytes_read_; }
-  // Whether the input itself could not be read (as against bad rows in it).
-  bool InputFailed() const { return input_failed_; }
+  // Why the input itself cannot be read on, as against bad rows in it: the
+  // system's reason for a failed read, or a bad row whose line has no end
+  // within a row's limit (NUL bytes without end, as /dev/zero gives). Empty
+  // while it can. Once set, Next() gives End.
+  const std::string& Unreadable() const { return unreadable_; }
+  bool InputFailed() const { return !unreadable_.empty(); }
 
  private:
   static constexpr int kEnd = -1;
@@ -71,6 +75,7 @@ class CsvReader {
   bool ReadField(bool& row_ended);
   bool FitsLimits(std::size_t bytes);
   bool FailLimit(bool field_first);
+  bool FailUnclosedQuote();
   bool Append(char c);
   bool AppendPlainRun();
   Result CheckFieldCount(std::size_t count);
@@ -81,11 +86,12 @@ class CsvReader {
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool eof_ = false;
-  bool input_failed_ = false;
+  std::string unreadable_;
   bool started_ = false;
 
   std::string row_;                      // the fields' bytes, one after another
   std::vector<std::size_t> ends_;        // where each field ends in row_
+  long long line_feeds_in_quotes_ = 0;   // of the field being read
   std::vector<std::string_view> fields_;
   std::size_t expected_fields_ = 0;      // set by the first row
   std::size_t field_start_ = 0;

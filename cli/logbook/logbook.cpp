@@ -65,7 +65,7 @@ bool IsBlankField(std::string_view field) {
 
 LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& defaults, ResultWriter& out,
                       std::FILE* err, ProgressLine& progress, const AlmanacSource& almanac) {
-  std::string input(name == "-" ? "standard input" : name);
+  std::string input = name == "-" ? "standard input" : ShownName(name);
   auto message = [&](const std::string& text) {
     progress.Clear();
     std::fprintf(err, "timesight-cli: %s: %s\n", input.c_str(), text.c_str());
@@ -74,9 +74,15 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
   CsvReader reader(in);
   CsvReader::Result first = reader.Next();
   if (first != CsvReader::Result::Row) {
-    message(first == CsvReader::Result::End
-                ? "empty: the first row must name the columns"
-                : "row " + std::to_string(reader.RowNumber()) + ": " + reader.ErrorText());
+    // A folder or a closed input reads as no bytes at all: the reason is
+    // the read's, not an empty logbook.
+    if (reader.InputFailed()) {
+      message("cannot be read: " + reader.Unreadable());
+    } else {
+      message(first == CsvReader::Result::End
+                  ? "empty: the first row must name the columns"
+                  : "row " + std::to_string(reader.RowNumber()) + ": " + reader.ErrorText());
+    }
     return LogbookEnd::CannotBeRead;
   }
   Columns columns = ReadColumns(reader.Fields(), defaults, err, input);
@@ -121,11 +127,17 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
     }
     if (!result.warning.empty()) message("row " + std::to_string(result.row) + ": warning: " + result.warning);
     out.Write(result);
+    // Output that cannot be written (a closed pipe, a full disk) stops the
+    // run at once: working the rest would be for no one.
+    if (out.Failed()) {
+      progress.Clear();
+      return LogbookEnd::OutputFailed;
+    }
     progress.Update(reader.RowNumber(), reader.BytesRead());
   }
   progress.Clear();
   if (reader.InputFailed()) {
-    message("could not be read to its end");
+    message("could not be read to its end: " + reader.Unreadable());
     return LogbookEnd::CannotBeRead;
   }
   return refused ? LogbookEnd::SomeRefused : LogbookEnd::AllWorked;

@@ -15,6 +15,7 @@ enum class LogbookEnd {
   AllWorked,       // every row gave a worked sight
   SomeRefused,     // some row was refused, with its reason in the output
   CannotBeRead,    // no usable first row (nothing written), or the input failed
+  OutputFailed,    // a write to the output failed; the run stopped there
 };
 
 // Works every row of a logbook read from `in`, one at a time: exactly one

@@ -53,6 +53,8 @@ class ResultWriter {
   // nothing in the other forms. Write() calls it when it has not been.
   void WriteHeader();
   void Write(const SightResult& result);
+  // Whether a write to the output has failed.
+  bool Failed() const { return std::ferror(out_) != 0; }
 
  private:
   void WriteWorked(const SightResult& result);

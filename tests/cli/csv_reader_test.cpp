@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Rfc4180, CsvReaderCases, testing::Values(
   ReaderCase{"empty_fields", "a,b,c\n,,\n", {{1, "a|b|c"}, {2, "||"}}},
   ReaderCase{"empty_quoted", "a,b\n\"\",x\n", {{1, "a|b"}, {2, "|x"}}},
   ReaderCase{"blank_lines_skipped_but_counted", "a\n\n1\r\n\r\n2\n", {{1, "a"}, {3, "1"}, {5, "2"}}},
-  ReaderCase{"unclosed_quote", "a,b\n1,\"2\n3,4\n", {{1, "a|b"}, {2, "error: field 2: a quoted field is not closed before the end of the input"}}},
+  ReaderCase{"unclosed_quote", "a,b\n1,\"2\n3,4\n", {{1, "a|b"}, {2, "error: field 2: an unclosed quote from row 2 took in row 3"}}},
   ReaderCase{"short_row", "a,b,c\n1,2\n4,5,6\n", {{1, "a|b|c"}, {2, "error: the row has 2 fields where the first row has 3"}, {3, "4|5|6"}}},
   ReaderCase{"long_row", "a,b\n1,2,3\n4,5\n", {{1, "a|b"}, {2, "error: the row has 3 fields where the first row has 2"}, {3, "4|5"}}},
   ReaderCase{"nul_byte", "a,b\n1,x\0y\n3,4\n"s, {{1, "a|b"}, {2, "error: field 2: a NUL byte"}, {3, "3|4"}}},

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: MIT
+// The command line under hostile input: endless bytes, inputs that cannot be
+// read, terminal escapes in what it echoes, an output that cannot be written,
+// and every box's range.
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/run_cli.h"
+#include "tests/cli/cli_run.h"
+
+namespace {
+
+const std::string kHeader = "gmt,dec,lat,hs,eqt,sight\n";
+const std::string kGoodRow = "123000,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning\n";
+
+std::string Rows(int count) {
+  std::string text = kHeader;
+  for (int i = 0; i < count; ++i) text += kGoodRow;
+  return text;
+}
+
+struct UnreadableCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* says;  // the first line on standard error
+};
+
+// Each ends, with status 2, nothing on standard output and the reason.
+const UnreadableCase kUnreadable[] = {
+    {"EndlessNulBytes", {"--csv", "/dev/zero"},
+     "timesight-cli: /dev/zero: cannot be read: no line end within 16777216 bytes after row 1, so no row after it "
+     "can be found"},
+    {"AFolder", {"--csv", "/"}, "timesight-cli: /: cannot be read: Is a directory"},
+};
+
+class UnreadableTest : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableTest, EndsWithTheReason) {
+  CliRun run = RunCliWith(GetParam().args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Lines(run.err).at(0), GetParam().says);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, UnreadableTest, testing::ValuesIn(kUnreadable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Standard input closed, or a folder: the read's own reason.
+TEST(UnreadableStandardInput, SaysWhyItCannotBeRead) {
+  CliRun closed = RunProgram("/bin/sh", {"-c", std::string("exec ") + TIMESIGHT_CLI_PROGRAM + " --csv - <&-"});
+  EXPECT_EQ(closed.status, 2);
+  EXPECT_EQ(Lines(closed.err).at(0), "timesight-cli: standard input: cannot be read: Bad file descriptor");
+  CliRun folder = RunProgram("/bin/sh", {"-c", std::string("exec ") + TIMESIGHT_CLI_PROGRAM + " --csv - </"});
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_EQ(Lines(folder.err).at(0), "timesight-cli: standard input: cannot be read: Is a directory");
+}
+
+// A stream that gives `text` and counts what was read of it; one that
+// `fails` then fails, as a disk with a bad block does part way through a
+// file.
+struct CountingInput {
+  std::string text;
+  bool fails = false;
+  std::size_t at = 0;
+};
+
+ssize_t ReadCounting(void* cookie, char* buffer, std::size_t size) {
+  auto* input = static_cast<CountingInput*>(cookie);
+  if (input->fails && input->at == input->text.size()) {
+    errno = EIO;
+    return -1;
+  }
+  std::size_t n = std::min(size, input->text.size() - input->at);
+  input->text.copy(buffer, n, input->at);
+  input->at += n;
+  return static_cast<ssize_t>(n);
+}
+
+TEST(ReadErrorPartWay, IsReportedAfterTheRowsBeforeIt) {
+  CountingInput input{Rows(3), true};
+  std::FILE* in = fopencookie(&input, "r", {ReadCounting, nullptr, nullptr, nullptr});
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  std::vector<std::string_view> args{"--csv", "-", "--output", "csv"};
+  int status = RunCli(args, CliStreams{.in = in, .out = out, .err = err}, BuiltInAlmanac());
+  std::rewind(out);
+  std::rewind(err);
+  char line[512];
+  int rows = 0;
+  while (std::fgets(line, sizeof line, out) != nullptr) ++rows;
+  std::string said = std::fgets(line, sizeof line, err) != nullptr ? line : "";
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(err);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(rows, 4) << "the header and the three rows read";
+  EXPECT_EQ(said, "timesight-cli: standard input: could not be read to its end: Input/output error\n");
+}
+
+// An output that takes nothing, as a full disk or a closed pipe: the first
+// failed write stops the run, long before the input's end.
+ssize_t WriteNothing(void*, const char*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+TEST(OutputThatFails, StopsTheRunAtTheFirstFailedWrite) {
+  CountingInput input{Rows(100000)};
+  std::FILE* in = fopencookie(&input, "r", {ReadCounting, nullptr, nullptr, nullptr});
+  std::FILE* out = fopencookie(nullptr, "w", {nullptr, WriteNothing, nullptr, nullptr});
+  std::FILE* err = std::tmpfile();
+  std::vector<std::string_view> args{"--csv", "-"};
+  int status = RunCli(args, CliStreams{.in = in, .out = out, .err = err}, BuiltInAlmanac());
+  std::rewind(err);
+  char line[512];
+  std::string said = std::fgets(line, sizeof line, err) != nullptr ? line : "";
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(err);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(said, "timesight-cli: writing the output failed: No space left on device\n");
+  EXPECT_LT(input.at, input.text.size() / 10) << "read on after the output had failed";
+}
+
+// Text from the user is echoed quoted, with its control bytes written out
+// and cut to about 40 characters: an escape sequence never reaches the
+// terminal.
+struct EchoCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* says;
+};
+
+const std::string kLongDigits(100000, '7');
+
+const EchoCase kEchoes[] = {
+    {"UnexpectedArgument", {"bad\x1B[2Jarg"},
+     "timesight-cli: unexpected argument \"bad\\x1B[2Jarg\" (values that hold spaces need quotes)"},
+    {"UnknownOption", {"--la\x1B[2Jt"}, "timesight-cli: unknown option \"--la\\x1B[2Jt\""},
+    {"OutputValue", {"--output", "x\x1B[2J"}, "timesight-cli: --output is worked, csv or json, not \"x\\x1B[2J\""},
+    {"FileName", {"--csv", "no\x1B[2Jfile"}, "timesight-cli: \"no\\x1B[2Jfile\": No such file or directory"},
+    {"LongValue", {"--output", kLongDigits},
+     "timesight-cli: --output is worked, csv or json, not \"7777777777777777777777777777777777777777...\""},
+};
+
+class EchoTest : public testing::TestWithParam<EchoCase> {};
+
+TEST_P(EchoTest, QuotesWithControlBytesWrittenOut) {
+  CliRun run = RunCliWith(GetParam().args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(Lines(run.err).at(0), GetParam().says);
+  EXPECT_EQ(run.err.find('\x1B'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, EchoTest, testing::ValuesIn(kEchoes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A quote left open swallows the good rows after it; the error says which.
+TEST(UnclosedQuote, SaysWhichRowsItTookIn) {
+  std::string text = kHeader + "123000,\"10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning\n";
+  for (int i = 0; i < 5; ++i) text += kGoodRow;
+  CliRun run = RunCliWith({"--csv", "-", "--output", "csv"}, text);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(Lines(run.err).at(0),
+            "timesight-cli: standard input: row 2: field 2: an unclosed quote from row 2 took in rows 3\u20137");
+}
+
+// Every box's range, refused through the command line with the window's
+// words for it. One value past each limit; the rest of the sight is the
+// reference sight.
+struct RangeCase {
+  const char* name;
+  std::vector<std::string> change;  // the option and its value
+  const char* range;                // as the window's message names it
+};
+
+const RangeCase kRanges[] = {
+    {"GmtHours", {"--gmt", "240000"}, "(GMT: 000000 to 235959)"},
+    {"GmtMinutes", {"--gmt", "126000"}, "(GMT: 000000 to 235959)"},
+    {"GmtSeconds", {"--gmt", "123060"}, "(GMT: 000000 to 235959)"},
+    {"DecDegrees", {"--dec", "24 00.0 N"}, "(Declination, degrees: 0 to 23)"},
+    {"DecMinutes", {"--dec", "10 60 N"}, "(Declination, minutes: 0 to 59.9)"},
+    {"LatDegrees", {"--lat", "91 00.0 N"}, "(Latitude, degrees: 0 to 90)"},
+    {"LatMinutes", {"--lat", "40 60 N"}, "(Latitude, minutes: 0 to 59.9)"},
+    {"LatPoleWithMinutes", {"--lat", "90 10 N"}, "(Latitude, degrees: 0 to 90)"},
+    {"EqtMinutes", {"--eqt", "17 0 ahead"}, "(Equation of time, minutes: 0 to 16)"},
+    {"EqtSeconds", {"--eqt", "5 60 ahead"}, "(Equation of time, seconds: 0 to 59)"},
+    {"HsDegrees", {"--hs", "146 00.0"}, "(Sextant altitude, degrees: 0 to 145)"},
+    {"HsMinutes", {"--hs", "30 60"}, "(Sextant altitude, minutes: 0 to 59.9)"},
+    {"HsMinutesDms", {"--dms", "--hs", "30 60 0"}, "(Sextant altitude, minutes: 0 to 59)"},
+    {"HsSeconds", {"--dms", "--hs", "30 0 60"}, "(Sextant altitude, seconds: 0 to 59)"},
+    {"IeDegrees", {"--ie", "10 0 on"}, "(Index error, degrees: 0 to 9)"},
+    {"IeMinutes", {"--ie", "0 60 on"}, "(Index error, minutes: 0 to 59.9)"},
+    {"IeMinutesDms", {"--dms", "--hs", "30 0 0", "--ie", "0 60 0 on"}, "(Index error, minutes: 0 to 59)"},
+    {"IeSeconds", {"--dms", "--hs", "30 0 0", "--ie", "0 0 60 on"}, "(Index error, seconds: 0 to 59)"},
+};
+
+class RangeTest : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeTest, IsRefusedWithTheBoxsRange) {
+  std::vector<std::string> args{"--gmt", "123000", "--dec", "10 00.0 N", "--lat", "40 00.0 N", "--hs", "30 00.0",
+                                "--eqt", "5 0 ahead", "--morning"};
+  const std::vector<std::string>& change = GetParam().change;
+  for (std::size_t i = 0; i < change.size(); ++i) {
+    if (change[i] == "--dms") {
+      args.push_back("--dms");
+      continue;
+    }
+    bool replaced = false;
+    for (std::size_t j = 0; j + 1 < args.size(); j += 2) {
+      if (args[j] == change[i]) {
+        args[j + 1] = change[i + 1];
+        replaced = true;
+      }
+    }
+    if (!replaced) args.insert(args.begin(), {change[i], change[i + 1]});
+    ++i;
+  }
+  CliRun run = RunCliWith(args);
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(GetParam().range), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, RangeTest, testing::ValuesIn(kRanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
