@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+#include "position/plotting_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "position/fix.h"
+#include "position/run_between_sights.h"
+
+namespace {
+
+constexpr double kRadian = std::numbers::pi / 180;
+// Each line is drawn this far either way of its worked position: about the
+// ±30' of latitude a navigator ruled on the sheet.
+constexpr double kLineMiles = 30;
+
+double LatitudeOfParts(double parts) {
+  return (2 * std::atan(std::exp(parts * std::numbers::pi / 10800)) - std::numbers::pi / 2) / kRadian;
+}
+
+std::string Padded(long long value, int digits) {
+  std::string text = std::to_string(value);
+  if (static_cast<int>(text.size()) < digits) text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+  return text;
+}
+
+std::string WholeMinutes(double magnitude, int degree_digits) {
+  auto minutes = static_cast<long long>(std::floor(magnitude * 60 + 0.5));
+  return Padded(minutes / 60, degree_digits) + "°" + Padded(minutes % 60, 2) + "'";
+}
+
+// The round spacings of a graticule, in minutes; the first that gives at
+// most this many lines across the sheet is taken.
+constexpr double kSpacings[] = {1, 2, 5, 10, 15, 20, 30, 60, 120, 300, 600, 1200, 3000};
+constexpr double kMostLinesAcross = 6;
+double GraticuleSpacing(double span_minutes) {
+  for (double spacing : kSpacings) {
+    if (span_minutes / spacing <= kMostLinesAcross) return spacing;
+  }
+  return kSpacings[std::size(kSpacings) - 1];
+}
+
+// The round lengths of a scale of miles; the longest that takes no more
+// than a third of the sheet's width is drawn.
+constexpr double kScaleMiles[] = {1, 2, 5, 10, 20, 50, 100, 200, 500};
+
+SheetItem Segment(SheetRole role, SheetPoint a, SheetPoint b, bool dashed = false, bool bold = false) {
+  SheetItem item;
+  item.kind = SheetItem::Kind::Segment;
+  item.role = role;
+  item.points = {a, b};
+  item.dashed = dashed;
+  item.bold = bold;
+  return item;
+}
+
+SheetItem Label(SheetRole role, SheetPoint at, std::string text, SheetItem::Anchor anchor, bool bold = false) {
+  SheetItem item;
+  item.kind = SheetItem::Kind::Text;
+  item.role = role;
+  item.points = {at};
+  item.text = std::move(text);
+  item.anchor = anchor;
+  item.bold = bold;
+  return item;
+}
+
+// A label's width as laid out: the sheet's labels are short and drawn in a
+// plain face about 0.6 of its height wide a character.
+double LabelWidth(const std::string& text, double text_height) {
+  std::size_t characters = 0;
+  for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+  return 0.6 * text_height * static_cast<double>(characters);
+}
+
+// The two ends of a line of position, 30 miles either way along its rhumb.
+std::vector<Position> LineEnds(const LineOfPosition& line) {
+  std::vector<Position> ends;
+  double course = LineDirections(line.azimuth).first;
+  for (double c : {course, std::fmod(course + 180, 360)}) {
+    if (auto end = AlongRhumbLine(line.through, Run{c, kLineMiles})) ends.push_back(*end);
+  }
+  return ends;
+}
+
+std::string LineWords(const SheetLine& l) {
+  auto [one, other] = LineDirections(l.line.azimuth);
+  std::string words = (l.advanced ? "Advanced line " : "Line of position ") + l.label + " through " +
+                      ChartLatitude(l.line.through.lat) + " " + ChartLongitude(l.line.through.lon_east) +
+                      ", running " + BearingText(one) + " and " + BearingText(other);
+  if (!l.advanced) words += ", the Sun bearing " + BearingText(l.line.azimuth);
+  return words + ".";
+}
+
+}  // namespace
+
+double MeridionalParts(double lat) { return 10800 / std::numbers::pi * std::log(std::tan(std::numbers::pi / 4 + lat * kRadian / 2)); }
+
+std::string GraticuleLatitude(double lat) { return WholeMinutes(std::fabs(lat), 2) + (lat < 0 ? "S" : "N"); }
+
+std::string GraticuleLongitude(double lon_east) { return WholeMinutes(std::fabs(lon_east), 3) + (lon_east > 0 ? "E" : "W"); }
+
+SheetPoint PlottingSheet::PixelOf(const Position& p) const {
+  return {x0 + k * WrappedLongitude(p.lon_east - lon0) * 60, y0 - k * (MeridionalParts(p.lat) - m0)};
+}
+
+PlottingSheet MakePlottingSheet(const SheetContent& content, double width, double height, double text_height) {
+  PlottingSheet sheet;
+  sheet.width = width;
+  sheet.height = height;
+  sheet.text_height = text_height;
+  const double th = text_height;
+
+  // Everything the sheet must hold, as minutes of longitude from the first
+  // place and meridional parts.
+  std::vector<Position> places;
+  if (content.dr) places.push_back(*content.dr);
+  if (content.fix) places.push_back(*content.fix);
+  for (const SheetLine& l : content.lines) {
+    places.push_back(l.line.through);
+    for (const Position& end : LineEnds(l.line)) places.push_back(end);
+  }
+  if (places.empty()) places.push_back(Position{});
+  const double lon_ref = places.front().lon_east;
+  double x_min = 0, x_max = 0, m_min = MeridionalParts(places.front().lat), m_max = m_min;
+  for (const Position& p : places) {
+    double x = WrappedLongitude(p.lon_east - lon_ref) * 60;
+    double m = MeridionalParts(p.lat);
+    x_min = std::min(x_min, x), x_max = std::max(x_max, x);
+    m_min = std::min(m_min, m), m_max = std::max(m_max, m);
+  }
+  // A little sea around it all, and never less than 20' across.
+  double x_span = std::max(20.0, (x_max - x_min) * 1.2);
+  double m_span = std::max(20.0, (m_max - m_min) * 1.2);
+
+  // The chart's own area, inside the labels: parallels' labels on the left,
+  // meridians' at the foot.
+  const double left = 5.2 * th, right = width - th, top = th, bottom = height - 2.2 * th;
+  const double area_w = std::max(1.0, right - left), area_h = std::max(1.0, bottom - top);
+  sheet.k = std::min(area_w / x_span, area_h / m_span);
+  sheet.x0 = (left + right) / 2;
+  sheet.y0 = (top + bottom) / 2;
+  sheet.lon0 = WrappedLongitude(lon_ref + (x_min + x_max) / 2 / 60);
+  sheet.m0 = (m_min + m_max) / 2;
+
+  // The graticule over the whole area, one spacing for both.
+  const double west = (left - sheet.x0) / sheet.k, east = (right - sheet.x0) / sheet.k;  // minutes from lon0
+  const double lat_top = LatitudeOfParts(sheet.m0 + (sheet.y0 - top) / sheet.k);
+  const double lat_foot = LatitudeOfParts(sheet.m0 + (sheet.y0 - bottom) / sheet.k);
+  const double spacing = GraticuleSpacing(east - west);
+  const double lon0_minutes = sheet.lon0 * 60;
+  for (double n = std::ceil((lon0_minutes + west) / spacing); n * spacing <= lon0_minutes + east; ++n) {
+    double lon = WrappedLongitude(n * spacing / 60);
+    double x = sheet.PixelOf(Position{0, lon}).x;
+    sheet.items.push_back(Segment(SheetRole::Meridian, {x, top}, {x, bottom}));
+    sheet.items.push_back(Label(SheetRole::MeridianLabel, {x, bottom + 1.3 * th}, GraticuleLongitude(lon), SheetItem::Anchor::Middle));
+  }
+  for (double n = std::ceil(lat_foot * 60 / spacing); n * spacing <= lat_top * 60; ++n) {
+    double lat = n * spacing / 60;
+    double y = sheet.PixelOf(Position{lat, sheet.lon0}).y;
+    sheet.items.push_back(Segment(SheetRole::Parallel, {left, y}, {right, y}));
+    sheet.items.push_back(Label(SheetRole::ParallelLabel, {left - 0.3 * th, y + 0.35 * th}, GraticuleLatitude(lat), SheetItem::Anchor::End));
+  }
+
+  // The scale of miles, at the foot on the right: a mile is a minute of
+  // latitude, which the projection stretches by the secant.
+  const double centre_lat = LatitudeOfParts(sheet.m0);
+  const double px_per_mile = sheet.k / std::cos(centre_lat * kRadian);
+  double miles = kScaleMiles[0];
+  for (double m : kScaleMiles) {
+    if (m * px_per_mile <= area_w / 3) miles = m;
+  }
+  const double scale_y = bottom - 0.8 * th, scale_right = right - 0.8 * th, scale_left = scale_right - miles * px_per_mile;
+  sheet.items.push_back(Segment(SheetRole::Scale, {scale_left, scale_y}, {scale_right, scale_y}, false, true));
+  for (double x : {scale_left, scale_right}) sheet.items.push_back(Segment(SheetRole::Scale, {x, scale_y - 0.3 * th}, {x, scale_y + 0.3 * th}, false, true));
+  std::string scale_text = Fixed(miles, 0) + (miles == 1 ? " mile" : " miles");
+  sheet.items.push_back(Label(SheetRole::ScaleLabel, {(scale_left + scale_right) / 2, scale_y - 0.5 * th}, scale_text, SheetItem::Anchor::Middle));
+
+  std::string description = "Plotting sheet, Mercator, parallels and meridians every " + Fixed(spacing, 0) +
+                            "', scale " + scale_text + ".";
+
+  if (content.dr) {
+    SheetPoint c = sheet.PixelOf(*content.dr);
+    const double s = 0.5 * th;
+    sheet.items.push_back(Segment(SheetRole::Dr, {c.x - s, c.y}, {c.x + s, c.y}, false, true));
+    sheet.items.push_back(Segment(SheetRole::Dr, {c.x, c.y - s}, {c.x, c.y + s}, false, true));
+    sheet.items.push_back(Label(SheetRole::DrLabel, {c.x + s + 0.2 * th, c.y - s}, "DR", SheetItem::Anchor::Start));
+    description += " DR " + ChartLatitude(content.dr->lat) + " " + ChartLongitude(content.dr->lon_east) + ".";
+  }
+
+  for (const SheetLine& l : content.lines) {
+    std::vector<Position> ends = LineEnds(l.line);
+    if (ends.size() != 2) continue;  // a line that would reach a pole is not drawn
+    SheetPoint a = sheet.PixelOf(ends[0]), b = sheet.PixelOf(ends[1]);
+    sheet.items.push_back(Segment(l.advanced ? SheetRole::AdvancedLine : SheetRole::Line, a, b, l.advanced, true));
+    // The label stands by the upper end, clear of the line.
+    SheetPoint upper = a.y <= b.y ? a : b;
+    bool towards_left = upper.x > sheet.x0;
+    sheet.items.push_back(Label(SheetRole::LineLabel, {upper.x + (towards_left ? -0.4 : 0.4) * th, std::max(upper.y, top + th)}, l.label,
+                                towards_left ? SheetItem::Anchor::End : SheetItem::Anchor::Start));
+    if (!l.advanced) {
+      // An arrow from the worked position towards the Sun.
+      SheetPoint from = sheet.PixelOf(l.line.through);
+      const double z = l.line.azimuth * kRadian, length = 2.5 * th, head = 0.6 * th;
+      SheetPoint tip{from.x + length * std::sin(z), from.y - length * std::cos(z)};
+      sheet.items.push_back(Segment(SheetRole::SunArrow, from, tip));
+      SheetItem arrow_head;
+      arrow_head.kind = SheetItem::Kind::Polygon;
+      arrow_head.role = SheetRole::SunArrow;
+      arrow_head.points = {tip};
+      for (double side : {-1.0, 1.0}) {
+        double back = z + side * 25 * kRadian;
+        arrow_head.points.push_back({tip.x - head * std::sin(back), tip.y + head * std::cos(back)});
+      }
+      sheet.items.push_back(arrow_head);
+    }
+    description += " " + LineWords(l);
+  }
+
+  if (content.fix) {
+    SheetPoint c = sheet.PixelOf(*content.fix);
+    SheetItem circle;
+    circle.kind = SheetItem::Kind::Circle;
+    circle.role = SheetRole::Fix;
+    circle.points = {c};
+    circle.radius = 0.6 * th;
+    circle.bold = true;
+    sheet.items.push_back(circle);
+    std::string figures = "Fix " + ChartLatitude(content.fix->lat) + " " + ChartLongitude(content.fix->lon_east);
+    // The figures stand right of the circle, or left of it near the edge.
+    bool fits_right = c.x + 0.9 * th + LabelWidth(figures, th) <= width;
+    sheet.items.push_back(Label(SheetRole::FixLabel, {c.x + (fits_right ? 0.9 : -0.9) * th, c.y + 1.4 * th}, figures,
+                                fits_right ? SheetItem::Anchor::Start : SheetItem::Anchor::End, true));
+    description += " " + figures + ".";
+  }
+  sheet.description = description;
+  return sheet;
+}
+
+std::string GmtLabel(double gmt_hours) {
+  auto seconds = static_cast<long long>(std::floor(gmt_hours * 3600 + 0.5));
+  seconds = ((seconds % 86400) + 86400) % 86400;
+  return "GMT " + Padded(seconds / 3600, 2) + ":" + Padded(seconds / 60 % 60, 2) + ":" + Padded(seconds % 60, 2);
+}
+
+SheetContent SheetOfFix(const Fix& fix, const FixSight& first, const FixSight& second, std::optional<Position> dr) {
+  auto label = [](const FixSight& s) { return s.kind == FixSight::Kind::Noon ? std::string("Noon") : GmtLabel(s.time.gmt); };
+  SheetContent content;
+  content.dr = dr;
+  content.lines.push_back({fix.first.line, label(first), false});
+  // With no run the advanced line is the first line itself.
+  if (NearbyMiles(fix.first.line.through, fix.first_advanced.through) > 0.001)
+    content.lines.push_back({fix.first_advanced, label(first) + " advanced", true});
+  content.lines.push_back({fix.second.line, label(second), false});
+  content.fix = fix.position;
+  return content;
+}

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "position/fix.h"
+#include "position/plotting_sheet.h"
+
+namespace {
+
+constexpr double kRadian = std::numbers::pi / 180;
+
+// Two sights at 40° N 30° W made by the cosine rule (as in the fix's own
+// tests), with a run of 24 miles on 060° between them.
+FixSight Sight(double t, bool morning, double dr_lat, double lon_east) {
+  const double L = 40 * kRadian, d = 15 * kRadian;
+  double ho = std::asin(std::sin(L) * std::sin(d) + std::cos(L) * std::cos(d) * std::cos(t * kRadian)) / kRadian;
+  double lmt = morning ? 12 - t / 15 : 12 + t / 15;
+  return TimeSightForFix({.gmt = lmt - lon_east / 15, .ho = ho, .dec = 15, .eqt = 0, .morning = morning}, dr_lat);
+}
+
+struct Fixture {
+  FixSight first = Sight(50, true, 40.2, -30);
+  FixSight second = Sight(40, false, 39.9, -30);
+  Fix fix = CrossSights(first, {0, 0}, second);
+  SheetContent content = SheetOfFix(fix, first, second, Position{40.1, -30.15});
+};
+
+// The graticule read back from the sheet's own labels, as a navigator
+// reads a chart: each label's figure and the line it stands by.
+double LabelMinutes(const std::string& text) {
+  // "041°10'N": degrees, the two UTF-8 bytes of °, minutes, ', the name.
+  std::size_t degree = text.find("°");
+  double value = std::stod(text.substr(0, degree)) * 60 + std::stod(text.substr(degree + 2, 2));
+  char name = text.back();
+  return (name == 'S' || name == 'W') ? -value : value;
+}
+
+struct Graduation {
+  double minutes;
+  double pixel;
+};
+std::vector<Graduation> Graduations(const PlottingSheet& sheet, SheetRole line_role, SheetRole label_role) {
+  std::vector<double> pixels;
+  std::vector<double> figures;
+  for (const SheetItem& item : sheet.items) {
+    if (item.role == line_role) pixels.push_back(line_role == SheetRole::Meridian ? item.points[0].x : item.points[0].y);
+    if (item.role == label_role) figures.push_back(LabelMinutes(item.text));
+  }
+  std::vector<Graduation> out;
+  for (std::size_t i = 0; i < pixels.size() && i < figures.size(); ++i) out.push_back({figures[i], pixels[i]});
+  return out;
+}
+
+// A figure's pixel between the two graduations about it, linearly: exact for
+// longitude on a Mercator sheet, and for latitude within a small fraction of
+// a pixel between parallels a few minutes apart.
+double Interpolated(const std::vector<Graduation>& g, double minutes) {
+  for (std::size_t i = 0; i + 1 < g.size(); ++i) {
+    double a = g[i].minutes, b = g[i + 1].minutes;
+    if ((minutes - a) * (minutes - b) <= 0) return g[i].pixel + (minutes - a) / (b - a) * (g[i + 1].pixel - g[i].pixel);
+  }
+  ADD_FAILURE() << minutes << "' lies outside the graticule";
+  return 0;
+}
+
+const SheetItem* First(const PlottingSheet& sheet, SheetRole role) {
+  for (const SheetItem& item : sheet.items) {
+    if (item.role == role) return &item;
+  }
+  return nullptr;
+}
+
+struct SheetSize {
+  const char* name;
+  double width, height, text_height;
+};
+class SheetGeometry : public testing::TestWithParam<SheetSize> {};
+
+TEST_P(SheetGeometry, TheFixSitsAtItsLatitudeAndLongitudeOnTheGraticule) {
+  Fixture f;
+  ASSERT_EQ(f.fix.refusal, "");
+  PlottingSheet sheet = MakePlottingSheet(f.content, GetParam().width, GetParam().height, GetParam().text_height);
+  auto meridians = Graduations(sheet, SheetRole::Meridian, SheetRole::MeridianLabel);
+  auto parallels = Graduations(sheet, SheetRole::Parallel, SheetRole::ParallelLabel);
+  ASSERT_GE(meridians.size(), 2u);
+  ASSERT_GE(parallels.size(), 2u);
+  const SheetItem* mark = First(sheet, SheetRole::Fix);
+  ASSERT_NE(mark, nullptr);
+  EXPECT_NEAR(mark->points[0].x, Interpolated(meridians, f.fix.position.lon_east * 60), 1.0);
+  EXPECT_NEAR(mark->points[0].y, Interpolated(parallels, f.fix.position.lat * 60), 1.0);
+  // Everything drawn lies on the sheet.
+  for (const SheetItem& item : sheet.items) {
+    for (const SheetPoint& p : item.points) {
+      EXPECT_GE(p.x, 0);
+      EXPECT_LE(p.x, sheet.width);
+      EXPECT_GE(p.y, 0);
+      EXPECT_LE(p.y, sheet.height);
+    }
+  }
+}
+
+TEST_P(SheetGeometry, EachLineRunsAtRightAnglesToTheSun) {
+  Fixture f;
+  PlottingSheet sheet = MakePlottingSheet(f.content, GetParam().width, GetParam().height, GetParam().text_height);
+  std::vector<double> azimuths = {f.fix.first.line.azimuth, f.fix.second.line.azimuth};
+  std::vector<double> drawn;
+  for (const SheetItem& item : sheet.items) {
+    if (item.role != SheetRole::Line) continue;
+    double dx = item.points[1].x - item.points[0].x, dy = item.points[1].y - item.points[0].y;
+    drawn.push_back(std::atan2(dx, -dy) / kRadian);  // the bearing on the sheet, y downwards
+  }
+  ASSERT_EQ(drawn.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    double off = std::fmod(std::fabs(drawn[i] - (azimuths[i] + 90)), 180.0);
+    EXPECT_NEAR(std::min(off, 180 - off), 0, 0.01) << "line " << i;
+  }
+}
+
+TEST_P(SheetGeometry, TheScaleOfMilesIsAMinuteOfLatitudeAMile) {
+  Fixture f;
+  PlottingSheet sheet = MakePlottingSheet(f.content, GetParam().width, GetParam().height, GetParam().text_height);
+  auto parallels = Graduations(sheet, SheetRole::Parallel, SheetRole::ParallelLabel);
+  const SheetItem* bar = First(sheet, SheetRole::Scale);
+  const SheetItem* label = First(sheet, SheetRole::ScaleLabel);
+  ASSERT_TRUE(bar && label);
+  double miles = std::stod(label->text);
+  double px_per_minute = std::fabs(parallels.back().pixel - parallels.front().pixel) /
+                         std::fabs(parallels.back().minutes - parallels.front().minutes);
+  EXPECT_NEAR(std::fabs(bar->points[1].x - bar->points[0].x), miles * px_per_minute, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SheetGeometry,
+                         testing::Values(SheetSize{"window", 640, 480, 16}, SheetSize{"scale2", 1280, 960, 32},
+                                         SheetSize{"tall", 400, 900, 14}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlottingSheet, TheGraticuleIsLabelledInRoundMinutes) {
+  SheetContent content;
+  content.dr = Position{40.1, -30.15};
+  PlottingSheet sheet = MakePlottingSheet(content, 640, 480, 16);
+  std::vector<std::string> meridians, parallels;
+  for (const SheetItem& item : sheet.items) {
+    if (item.role == SheetRole::MeridianLabel) meridians.push_back(item.text);
+    if (item.role == SheetRole::ParallelLabel) parallels.push_back(item.text);
+  }
+  EXPECT_EQ(meridians, (std::vector<std::string>{"030°20'W", "030°15'W", "030°10'W", "030°05'W", "030°00'W"}));
+  EXPECT_EQ(parallels, (std::vector<std::string>{"40°00'N", "40°05'N", "40°10'N"}));
+}
+
+TEST(PlottingSheet, GraticuleLabelsCarryAndName) {
+  EXPECT_EQ(GraticuleLatitude(-0.5), "00°30'S");
+  EXPECT_EQ(GraticuleLatitude(40.99999), "41°00'N");
+  EXPECT_EQ(GraticuleLongitude(-67.5), "067°30'W");
+  EXPECT_EQ(GraticuleLongitude(179.99999), "180°00'E");
+  EXPECT_EQ(GmtLabel(9.2), "GMT 09:12:00");
+  EXPECT_EQ(GmtLabel(23.99999), "GMT 00:00:00");
+}
+
+TEST(PlottingSheet, TheRunDrawsTheFirstLineAdvancedAndDashed) {
+  FixSight first = Sight(50, true, 40, -30.3), second = Sight(40, false, 40, -30);
+  Fix fix = CrossSights(first, {90, 12}, second);
+  ASSERT_EQ(fix.refusal, "");
+  PlottingSheet sheet = MakePlottingSheet(SheetOfFix(fix, first, second, std::nullopt), 640, 480, 16);
+  const SheetItem* advanced = First(sheet, SheetRole::AdvancedLine);
+  ASSERT_NE(advanced, nullptr);
+  EXPECT_TRUE(advanced->dashed);
+  // Without a run there is nothing to advance.
+  Fixture f;
+  EXPECT_EQ(First(MakePlottingSheet(f.content, 640, 480, 16), SheetRole::AdvancedLine), nullptr);
+}
+
+TEST(PlottingSheet, TheDescriptionListsTheFixAndEachLine) {
+  Fixture f;
+  PlottingSheet sheet = MakePlottingSheet(f.content, 640, 480, 16);
+  EXPECT_NE(sheet.description.find("Fix " + ChartLatitude(f.fix.position.lat) + " " + ChartLongitude(f.fix.position.lon_east)),
+            std::string::npos)
+      << sheet.description;
+  EXPECT_NE(sheet.description.find("DR 40°06.0'N 030°09.0'W"), std::string::npos) << sheet.description;
+  EXPECT_NE(sheet.description.find("Line of position " + GmtLabel(f.first.time.gmt)), std::string::npos) << sheet.description;
+  EXPECT_NE(sheet.description.find("Line of position " + GmtLabel(f.second.time.gmt)), std::string::npos) << sheet.description;
+}
+
+}  // namespace
