@@ -121,6 +121,13 @@ void ResultWriter::WriteWorked(const SightResult& result) {
     line_ += "row " + std::to_string(result.row) + ": no worked sight: " + result.fault + "\n";
   }
   if (!result.warning.empty()) line_ += "row " + std::to_string(result.row) + ": warning: " + result.warning + "\n";
+  // The thirteen lines show no GMT: where the log's time was worked to one,
+  // the form says which, as the csv's columns do.
+  if (extra_.logbook_time && !result.lines.empty()) {
+    line_ += "row " + std::to_string(result.row) + ": GMT used " + result.gmt_used;
+    if (!result.civil_date.empty()) line_ += " on " + result.civil_date + ", civil at Greenwich";
+    line_ += '\n';
+  }
   for (const std::string& line : result.lines) {
     line_ += line;
     line_ += '\n';

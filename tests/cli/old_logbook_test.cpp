@@ -39,6 +39,18 @@ TEST(OldLogbook, AnAstronomicalDateAndAChronometerReworkedToThePublishedLongitud
   EXPECT_EQ(lines[1], "1,0 13.1 N,7 20 behind,07:16:04 A.M.,07:23:24,01:23:00,020°45.0'W,105.6,0.49,,,1870-03-21,08:46:24,+0.3");
 }
 
+// The worked form itself shows no GMT: the line before it says which was
+// used.
+TEST(OldLogbook, TheWorkedFormSaysWhichGmtWasUsed) {
+  std::vector<std::string> args(kExampleIII.begin(), kExampleIII.end() - 2);  // the worked form
+  CliRun run = RunCliWith(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[0], "row 1: GMT used 08:46:24 on 1870-03-21, civil at Greenwich");
+  EXPECT_EQ(lines[13], "Longitude = 020\u00B045.0'W");
+}
+
 // The same sight from its logbook row; and the slip the warning is for: the
 // astronomical date read as a civil one puts the sight twelve hours and
 // 180 degrees out.
