@@ -4,9 +4,16 @@
 a text from each window, dialog and notice must be in it, under the context
 the program looks it up in, and waiting for its translation.
 
-usage: translation_template_test.py TEMPLATE.ts
+Given lupdate and the source folders as well, it also reads the sources
+again and fails on a tr() that its class cannot look up under its own name
+(a QObject class without Q_OBJECT asks under "QObject").
+
+usage: translation_template_test.py TEMPLATE.ts [LUPDATE SOURCE_DIR FOLDER...]
 """
+import os
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 EXPECTED = [
@@ -33,7 +40,17 @@ EXPECTED = [
 ]
 
 
-def main(path):
+def lookup_faults(lupdate, source_dir, folders):
+    sources = [os.path.join(here, name)
+               for folder in folders for here, _, names in os.walk(os.path.join(source_dir, folder))
+               for name in sorted(names) if name.endswith(('.h', '.cpp'))]
+    with tempfile.TemporaryDirectory() as scratch:
+        run = subprocess.run([lupdate, '-I', source_dir] + sources + ['-ts', os.path.join(scratch, 'x.ts')],
+                             capture_output=True, text=True)
+    return [line for line in (run.stdout + run.stderr).splitlines() if 'lacks Q_OBJECT' in line]
+
+
+def main(path, lupdate=None, source_dir=None, *folders):
     found = {}
     for context in ET.parse(path).getroot().iter('context'):
         name = context.findtext('name')
@@ -47,6 +64,8 @@ def main(path):
             faults.append('not waiting for a translation: %s "%s"' % key)
     if not any(source.startswith('This program calculates longitude') for (name, source) in found if name == 'Form1'):
         faults.append('missing: the help text')
+    if lupdate:
+        faults += lookup_faults(lupdate, source_dir, folders)
     for fault in faults:
         print(fault)
     print('%d texts in %s' % (len(found), path))
@@ -54,4 +73,4 @@ def main(path):
 
 
 if __name__ == '__main__':
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(*sys.argv[1:]))

@@ -21,6 +21,8 @@ class QWidget;
 // pair, and the GMT into the time box when a chronometer gave it. While a
 // box holds the focus neither is done.
 class AlmanacLink : public QObject {
+  Q_OBJECT
+
  public:
   using Lookup = std::function<QWidget*(std::string_view name)>;
   // The box that may not be left now, or nullptr.
