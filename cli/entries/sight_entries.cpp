@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/entries/sight_entries.h"
 
-#include <cctype>
+#include "core/entry_words.h"
 
 namespace {
 
@@ -47,16 +47,6 @@ constexpr EntrySpec kEntries[] = {
 };
 // clang-format on
 
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 std::span<const EntrySpec> EntrySpecs() { return kEntries; }
@@ -64,10 +54,9 @@ std::span<const EntrySpec> EntrySpecs() { return kEntries; }
 const EntrySpec& SpecOf(Entry entry) { return kEntries[static_cast<std::size_t>(entry)]; }
 
 const EntrySpec* FindEntry(std::string_view column) {
-  while (!column.empty() && (column.front() == ' ' || column.front() == '\t')) column.remove_prefix(1);
-  while (!column.empty() && (column.back() == ' ' || column.back() == '\t')) column.remove_suffix(1);
+  column = Trimmed(column);
   for (const EntrySpec& entry_spec : kEntries) {
-    if (SameWord(entry_spec.name, column)) return &entry_spec;
+    if (SameWord(column, entry_spec.name)) return &entry_spec;
   }
   return nullptr;
 }
