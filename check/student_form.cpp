@@ -426,7 +426,9 @@ StudentForm ReadStudentForm(std::string_view text) {
       if (!label) {
         if (!sc.DigitsAhead()) break;  // words without figures: a note, a heading
         if (first_segment) {
-          form.lines_not_on_the_form.push_back(number);
+          // The full corrections' own line under Ho ("dip -3.7'  R -1.7' ...")
+          // is the worked form's, and holds nothing the form checks.
+          if (!TakePhrase(sc, "dip")) form.lines_not_on_the_form.push_back(number);
           break;
         }
         form.error = "line " + std::to_string(number) + ": " + Quoted(line.substr(label_at)) +

@@ -3,31 +3,13 @@
 
 #include <string>
 
+#include "check/check_report.h"
+
 namespace {
 
 std::string_view Verdict(Agreement a) { return a == Agreement::Differs ? "differs" : "ok"; }
 
-void WriteText(std::FILE* out, const CheckResult& result) {
-  std::string text;
-  if (result.elevated_pole) text += "working: from the elevated pole, as the textbooks work south latitudes\n";
-  for (const CheckedLine& line : result.lines) {
-    text += std::string(LineLabel(line.line)) + ": ";
-    if (line.agreement == Agreement::Differs) {
-      text += "differs: yours " + line.yours + " worked " + (line.worked.empty() ? "nothing" : line.worked);
-    } else {
-      text += "ok";
-      if (line.agreement == Agreement::WithinInterpolation) text += " (" + std::string(InterpolationNote(line.line)) + ")";
-    }
-    text += "\n";
-  }
-  if (result.first_wrong) {
-    text += "first wrong line: " + std::string(LineLabel(*result.first_wrong)) + "\n";
-    for (const NamedSlip& slip : result.slips)
-      text += "slip: " + std::string(SlipCodeText(slip.code)) + ": " + slip.sentence + "\n";
-    if (result.slips.empty()) text += "no slip: " + std::string(kNoSlipFits) + "\n";
-  }
-  std::fputs(text.c_str(), out);
-}
+void WriteText(std::FILE* out, const CheckResult& result) { std::fputs(CheckReportText(result).c_str(), out); }
 
 void WriteJson(std::FILE* out, const CheckResult& result) {
   std::string json = "{\"ok\":";

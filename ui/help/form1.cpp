@@ -53,7 +53,9 @@ Form1::Form1()
   keys_->setText(
       tr("Keys: Ctrl+K opens Corrections…, where the fixed +12' (the book's) can give way to the full "
          "corrections for height of eye, refraction, semi-diameter and parallax (for a real sight); Ctrl+L opens "
-         "the Almanac…; F1 opens this help. Both windows are also in the context menus of the boxes."));
+         "the Almanac…; Ctrl+M opens Check my work…, where a student's worked form is checked line by line and "
+         "its slip named (also in the worked form's context menu); F1 opens this help. Corrections and the "
+         "Almanac are also in the context menus of the boxes."));
   int margin = TwipsToPixels(120, dpi);
   keys_->setGeometry(margin, TwipsToPixels(kClientHeight - 1500, dpi), TwipsToPixels(kClientWidth, dpi) - 2 * margin,
                      TwipsToPixels(1300, dpi));

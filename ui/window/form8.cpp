@@ -2,6 +2,7 @@
 #include "ui/window/form8.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include "ui/almanac/almanac_link.h"
 #include "ui/corrections/corrections_link.h"
 #include "ui/corrections/corrections_window.h"
+#include "ui/check/check_work_window.h"
 #include "ui/controls/caption_fit.h"
 #include "ui/window/control_table.h"
 #include "ui/feedback/dialog_feedback.h"
@@ -94,9 +96,11 @@ Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
   wire();
   installAlmanac();
   installCorrections();
+  dialogs_ = dialogs;
   output_actions_ = new WorkedSightActions(
       output_, surface_, work_, *dialogs, [this] { return held(); },
       [this](const QString& word) { sayNothingYet(word); });
+  installCheck();
   wireKeys();
   control("txtTime")->setFocus();
 }
@@ -387,6 +391,10 @@ void Form8::calculate() {
   }
   output_->surfacePrinted(fault == ReductionFault::None);
   worked_shown_ = fault == ReductionFault::None;
+  if (fault == ReductionFault::None) {
+    worked_inputs_ = in;
+    if (check_ != nullptr) check_->setSight(in);
+  }
   // The focus stays in the entries; the result is spoken where it is.
   std::string spoken =
       fault == ReductionFault::None ? SpokenLongitude(work_, in.Corrections) : SpokenLines(surface_.Lines());
@@ -451,6 +459,31 @@ void Form8::showCorrections() {
                  QString::fromStdString(CorrectionsTitleSuffix(corrections_->settings())));
   if (worked_shown_ && !held()) calculate();
 }
+
+// "Check my work…" joins the worked sight's context menu, after its copy,
+// save and print.
+void Form8::installCheck() {
+  check_action_ = new QAction(tr("C&heck my work\u2026"), this);
+  check_action_->setObjectName(QStringLiteral("actCheckMyWork"));
+  check_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  check_action_->setShortcutContext(Qt::WindowShortcut);
+  check_action_->setShortcutVisibleInContextMenu(true);
+  check_action_->setEnabled(false);
+  connect(output_, &WorkedSightView::workedSightShown, check_action_, &QAction::setEnabled);
+  connect(check_action_, &QAction::triggered, this, &Form8::openCheck);
+  output_->addAction(check_action_);
+}
+
+void Form8::openCheck() {
+  if (held() || !output_->showsWorkedSight()) return;
+  if (check_ == nullptr) {
+    check_ = new CheckWorkWindow(this, *dialogs_);
+    check_->setSight(worked_inputs_);
+  }
+  check_->open();
+}
+
+CheckWorkWindow* Form8::checkWindow() const { return check_.data(); }
 
 QRect Form8::outputArea() const {
   int top = px(kSeparatorTop) + kRuleThickness;

@@ -16,6 +16,8 @@
 
 class AlmanacLink;
 class CorrectionsLink;
+class CheckWorkWindow;
+class QAction;
 class EntryFields;
 class FocusHold;
 class Form1;
@@ -62,6 +64,13 @@ class Form8 : public QWidget {
   // The altitude corrections' way in (Ctrl+K and the hs and IE boxes' menus).
   CorrectionsLink* corrections() const { return corrections_; }
 
+  // "Check my work…" (Ctrl+M, and the worked sight's context menu): checks a
+  // student's form against the worked sight shown. Usable while one is.
+  QAction* checkAction() const { return check_action_; }
+  void openCheck();
+  // The check window once it has been opened, else nullptr.
+  CheckWorkWindow* checkWindow() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -84,6 +93,7 @@ class Form8 : public QWidget {
   void installAlmanac();
   void installCorrections();
   void showCorrections();
+  void installCheck();
   QString boxText(std::string_view box) const;
   bool isSelected(std::string_view option) const;
   std::string listItem(std::string_view list) const;
@@ -109,4 +119,8 @@ class Form8 : public QWidget {
   AlmanacLink* almanac_ = nullptr;
   CorrectionsLink* corrections_ = nullptr;
   bool worked_shown_ = false;  // the output area shows a worked sight
+  WorkedSightDialogs* dialogs_ = nullptr;
+  SightInputs worked_inputs_;  // the entries of the worked sight shown
+  QAction* check_action_ = nullptr;
+  QPointer<CheckWorkWindow> check_;
 };

@@ -47,9 +47,11 @@ class CopyWorkedSightTest : public Form8Fixture {
 using MenuItems = std::vector<std::pair<std::string, bool>>;
 
 const MenuItems kMenuWithoutSight = {
-    {"&Copy worked sight", false}, {"&Save worked sight\u2026", false}, {"&Print worked sight\u2026", false}};
+    {"&Copy worked sight", false}, {"&Save worked sight\u2026", false}, {"&Print worked sight\u2026", false},
+    {"C&heck my work\u2026", false}};
 const MenuItems kMenuWithSight = {
-    {"&Copy worked sight", true}, {"&Save worked sight\u2026", true}, {"&Print worked sight\u2026", true}};
+    {"&Copy worked sight", true}, {"&Save worked sight\u2026", true}, {"&Print worked sight\u2026", true},
+    {"C&heck my work\u2026", true}};
 
 TEST_F(CopyWorkedSightTest, BeforeTheFirstSightTheMenuOffersNothingToCopy) {
   ASSERT_NE(Area(), nullptr);

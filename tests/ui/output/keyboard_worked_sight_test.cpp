@@ -165,16 +165,30 @@ TEST_F(KeyboardWorkedSightTest, AClickOnTheWorkedSightLeavesTheFocusInItsBox) {
   EXPECT_EQ(Focused(), "txtHsDeg");
 }
 
+// The menu opens at the output area's top-left corner; where the screen has
+// no room below it for the whole menu, the toolkit lifts it just enough, as
+// it does every menu near the bottom of a screen.
+void ExpectAtTheTopLeft(const OpenedMenu& menu, QPoint top_left, int screen_bottom) {
+  EXPECT_EQ(menu.at.x(), top_left.x());
+  if (top_left.y() + menu.size.height() <= screen_bottom + 1) {
+    EXPECT_EQ(menu.at.y(), top_left.y());
+  } else {
+    EXPECT_LT(menu.at.y(), top_left.y());
+    EXPECT_LE(menu.at.y() + menu.size.height(), screen_bottom + 1);
+  }
+}
+
 const std::vector<OpenedMenu::Item> kItems = {{"&Copy worked sight", true, "Ctrl+C"},
                                               {"&Save worked sight\u2026", true, "Ctrl+S"},
-                                              {"&Print worked sight\u2026", true, "Ctrl+P"}};
+                                              {"&Print worked sight\u2026", true, "Ctrl+P"},
+                                              {"C&heck my work\u2026", true, "Ctrl+M"}};
 
 TEST_F(KeyboardWorkedSightTest, ShiftF10OpensTheMenuAtTheTopLeftWithTheShortcutsShown) {
   CalculateReferenceSight();
   TabToTheWorkedSight();
   OpenedMenu menu = ReadMenu([this] { Key(Qt::Key_F10, Qt::ShiftModifier); });
   ASSERT_TRUE(menu.opened);
-  EXPECT_EQ(menu.at, Area()->mapToGlobal(QPoint(0, 0)));
+  ExpectAtTheTopLeft(menu, Area()->mapToGlobal(QPoint(0, 0)), Area()->screen()->availableGeometry().bottom());
   EXPECT_EQ(menu.items, kItems);
 }
 
@@ -189,7 +203,7 @@ TEST_F(KeyboardWorkedSightTest, TheMenuKeyOpensTheMenuAtTheTopLeft) {
     QApplication::sendEvent(Area(), &key);
   }, "&Copy worked sight");
   ASSERT_TRUE(menu.opened);
-  EXPECT_EQ(menu.at, Area()->mapToGlobal(QPoint(0, 0)));
+  ExpectAtTheTopLeft(menu, Area()->mapToGlobal(QPoint(0, 0)), Area()->screen()->availableGeometry().bottom());
   EXPECT_EQ(Clipboard(), ShownLines());
 }
 
