@@ -30,7 +30,7 @@ ReductionFault HourAngleReduction(const SightInputs& in, SightWork& w, FigureHoo
   // trigonometric functions would wrap round and give a false hour angle.
   if (!(std::fabs(w.Lat) <= 90)) return ReductionFault::LatitudeBeyondPole;
   if (!(std::fabs(w.Dec) < 90)) return ReductionFault::DeclinationBeyondPole;
-  if (!(w.HoMinutes < 90 * 60)) return ReductionFault::AltitudeAboveReach;
+  if (!(w.HoMinutes < 90 * 60)) return ReductionFault::AltitudeAtZenith;
   if (!(w.HoMinutes > -90 * 60)) return ReductionFault::AltitudeBelowReach;
 
   // The polar distance keeps only the minutes the worked form shows.

@@ -15,6 +15,9 @@ std::string_view FaultReason(ReductionFault fault) {
       return "The latitude is beyond 90°.";
     case ReductionFault::AltitudeAboveReach:
       return "The observed altitude is higher than the Sun reaches at this latitude and declination.";
+    case ReductionFault::AltitudeAtZenith:
+      return "The observed altitude is 90° or more: an altitude is measured from the horizon up to the zenith at "
+             "90°, and no latitude or declination gives more.";
     case ReductionFault::AltitudeOnMeridian:
       return "The observed altitude is the Sun's meridian altitude at this latitude and declination: the hour "
              "angle is nil, and a time sight cannot be worked on the meridian.";

@@ -12,6 +12,7 @@ enum class ReductionFault {
   DeclinationBeyondPole,
   LatitudeBeyondPole,
   AltitudeAboveReach,
+  AltitudeAtZenith,  // Ho of 90° or more, which no latitude or declination gives
   AltitudeOnMeridian,
   AltitudeBelowReach,
   HalfHourAngleRoundsToZero,

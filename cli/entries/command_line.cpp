@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cli/entries/quoted_text.h"
+#include "core/entry_words.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ constexpr OptionSpec kOptions[] = {
   {"--eqt",       Role::Entry, Entry::Eqt},
   {"--morning",   Role::Flag,  Entry::Sight, "morning",   {}, "the sight was taken in the morning"},
   {"--afternoon", Role::Flag,  Entry::Sight, "afternoon", {}, "the sight was taken in the afternoon"},
-  {"--table",     Role::Flag,  Entry::Table, "yes",       {}, "Round to table values: every angle in whole minutes, as a table look-up"},
-  {"--dms",       Role::Flag,  Entry::Dms,   "yes",       {}, "hs and the index error in degrees, minutes and seconds"},
+  {"--table",     Role::Flag,  Entry::Table, "yes",       {}, "Round to table values: every angle in whole minutes, as a table look-up; also --table yes|no"},
+  {"--dms",       Role::Flag,  Entry::Dms,   "yes",       {}, "hs and the index error in degrees, minutes and seconds; also --dms yes|no"},
   {"--date",      Role::Entry, Entry::Date},
   {"--day",       Role::Entry, Entry::Day},
   {"--chronometer", Role::Entry, Entry::Chronometer},
@@ -57,6 +58,9 @@ constexpr OptionSpec kOptions[] = {
 bool TakesValue(const OptionSpec& o) {
   return o.role == Role::Entry || o.role == Role::Csv || o.role == Role::Check || o.role == Role::Output;
 }
+
+// A switch that a logbook's column writes yes or no may be given so.
+bool YesOrNo(const OptionSpec& o) { return o.role == Role::Flag && o.flag_text == "yes"; }
 
 const OptionSpec* FindOption(std::string_view name) {
   for (const OptionSpec& o : kOptions) {
@@ -136,7 +140,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         break;
       }
       value = args[++i];
-    } else if (!TakesValue(*o) && inline_value) {
+    } else if (!TakesValue(*o) && inline_value && !YesOrNo(*o)) {
       fail(std::string(name) + " takes no value");
     }
     switch (o->role) {
@@ -148,6 +152,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         GivenEntry& e = cl.entries[o->entry];
         if (!e.text.empty()) fail("give " + std::string(e.source) + " or " + std::string(name) + ", not both");
         e = {o->flag_text, o->name};
+        // --table no, --dms=yes: as the logbook's column writes it.
+        if (YesOrNo(*o) && inline_value) e.text = value;
+        if (YesOrNo(*o) && !inline_value && i + 1 < args.size() &&
+            (SameWord(args[i + 1], "yes") || SameWord(args[i + 1], "no"))) {
+          e.text = args[++i];
+        }
         break;
       }
       case Role::Csv:

@@ -93,8 +93,10 @@ class Builder {
 
   void Name(Entry entry, std::string_view word, bool& south) {
     if (Refused()) return;
-    if (word == "N" || word == "n" || word == "S" || word == "s") {
-      south = word == "S" || word == "s";
+    // As the logbook has it: a letter or the word, in any case.
+    bool is_south = SameWord(word, "s") || SameWord(word, "south");
+    if (is_south || SameWord(word, "n") || SameWord(word, "north")) {
+      south = is_south;
       return;
     }
     Refuse(entry, "the name " + Quoted(word) + " is neither N nor S");
@@ -120,7 +122,9 @@ class Builder {
         size += piece.copy(joined + size, piece.size());
         start = end + 1;
       }
-      if (pieces != 3 || start <= text.size()) return Refuse(entry, Quoted(text) + " is not written HH:MM:SS");
+      if (pieces < 2 || start <= text.size()) return Refuse(entry, Quoted(text) + " is not written HH:MM:SS");
+      // HH:MM is the minute, as a watch is read: no seconds.
+      if (pieces == 2) size += std::string_view("00").copy(joined + size, 2);
       hhmmss = std::string_view(joined, size);
     }
     bool digits = std::all_of(hhmmss.begin(), hhmmss.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -367,7 +371,7 @@ BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac)
   // error take other figures in each format.
   b.Flag(Entry::Dms, in.DmsFormat);
   b.Flag(Entry::Table, in.RoundToTable);
-  b.Require(Entry::Sight, "missing: say --morning or --afternoon");
+  b.Require(Entry::Sight, "missing: which half of the day the sight was taken in");
   if (!b.Refused()) {
     bool afternoon = false;
     if (b.Choice(Entry::Sight, "morning", "afternoon", afternoon)) {

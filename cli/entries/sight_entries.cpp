@@ -7,7 +7,7 @@ namespace {
 
 // clang-format off
 constexpr EntrySpec kEntries[] = {
-  {Entry::Gmt,   "gmt",   "--gmt",   "HH:MM:SS",           "Greenwich mean time of the sight, 24-hour clock (also hhmmss)"},
+  {Entry::Gmt,   "gmt",   "--gmt",   "HH:MM:SS",           "Greenwich mean time of the sight, 24-hour clock (also HH:MM or hhmmss)"},
   {Entry::Dec,   "dec",   "--dec",   "\"DD MM.m N|S\"",    "the Sun's declination, degrees 0 to 23, minutes 0 to 59.9"},
   {Entry::Lat,   "lat",   "--lat",   "\"DD MM.m N|S\"",    "dead-reckoning latitude, degrees 0 to 90, minutes 0 to 59.9"},
   {Entry::Hs,    "hs",    "--hs",    "\"DDD MM.m\"",       "sextant altitude of the lower limb, degrees 0 to 145; with --dms \"DDD MM SS\""},

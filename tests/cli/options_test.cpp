@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(FieldRules, Refusals, testing::Values(
   RefusalCase{"time_seconds_60", {{"--gmt", "123060"}}, "--gmt: 123060 is out of range (GMT: 000000 to 235959)"},
   RefusalCase{"time_letters", {{"--gmt", "12:3a:00"}}, "--gmt: \"12:3a:00\": \"a\" is not taken (GMT: 000000 to 235959)"},
   RefusalCase{"time_short", {{"--gmt", "1230"}}, "--gmt: \"1230\" is not written HH:MM:SS or hhmmss"},
-  RefusalCase{"time_two_pieces", {{"--gmt", "12:30"}}, "--gmt: \"12:30\" is not written HH:MM:SS"},
+  RefusalCase{"table_neither_yes_nor_no", {{"--table=maybe", ""}}, "--table: \"maybe\" is neither no nor yes"},
+  RefusalCase{"time_one_piece", {{"--gmt", "12:"}}, "--gmt: \"12:\" is not written HH:MM:SS"},
   RefusalCase{"time_four_pieces", {{"--gmt", "1:2:3:4"}}, "--gmt: \"1:2:3:4\" is not written HH:MM:SS"},
   RefusalCase{"time_empty_piece", {{"--gmt", "12::30"}}, "--gmt: \"12::30\" is not written HH:MM:SS"},
   RefusalCase{"time_long_piece", {{"--gmt", "12:300:00"}}, "--gmt: \"12:300:00\" is not written HH:MM:SS"},
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(FieldRules, Refusals, testing::Values(
   RefusalCase{"eqt_side", {{"--eqt", "5 0 early"}}, "--eqt: the Sun is \"early\", neither ahead nor behind"},
   RefusalCase{"no_gmt", {{"--gmt", "-"}}, "--gmt: missing: the Greenwich time of the sight"},
   RefusalCase{"no_dec", {{"--dec", "-"}}, "--dec: missing: the Sun's declination (or a date, for the almanac)"},
-  RefusalCase{"no_morning_or_afternoon", {{"--morning", "-"}}, "--morning or --afternoon: missing: say --morning or --afternoon"},
+  RefusalCase{"no_morning_or_afternoon", {{"--morning", "-"}}, "--morning or --afternoon: missing: which half of the day the sight was taken in"},
   RefusalCase{"bad_date", {{"--date", "22/12/2026"}}, "--date: \"22/12/2026\" is not a date written YYYY-MM-DD"}
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, UsageErrors, testing::Values(
   UsageCase{"no_value", {"--morning", "--gmt"}, "--gmt needs a value: HH:MM:SS"},
   UsageCase{"empty_value", {"--gmt", " "}, "--gmt is given no value"},
   UsageCase{"morning_and_afternoon", {"--morning", "--afternoon"}, "give --morning or --afternoon, not both"},
-  UsageCase{"flag_with_value", {"--table=yes"}, "--table takes no value"},
+  UsageCase{"flag_with_value", {"--morning=yes"}, "--morning takes no value"},
   UsageCase{"bad_output", {"--output", "xml"}, "--output is worked, csv or json, not \"xml\""},
   UsageCase{"csv_without_file", {"--csv="}, "--csv needs a file name, or - for standard input"}
 ), [](const auto& info) { return std::string(info.param.name); });
@@ -176,7 +177,13 @@ INSTANTIATE_TEST_SUITE_P(Navigator, Spellings, testing::Values(
   SpellingCase{"ie_off_rdg", {{"--ie", "1 58 off-rdg"}}, Changed([](SightInputs& s) { s.IeDegText = "1"; s.IeMinText = "58"; s.IeMode = kIeOffTheArcReading; })},
   SpellingCase{"dms", {{"--dms", ""}, {"--hs", "35 47 58"}, {"--ie", "0 1 30 on"}},
                Changed([](SightInputs& s) { s.DmsFormat = true; s.HsDegText = "35"; s.HsMinText = "47"; s.HsSecText = "58"; s.IeDegText = "0"; s.IeMinText = "1"; s.IeSecText = "30"; })},
-  SpellingCase{"equals_form", {{"--gmt=12:30:00", ""}, {"--gmt", "-"}}, ReferenceSight()}
+  SpellingCase{"equals_form", {{"--gmt=12:30:00", ""}, {"--gmt", "-"}}, ReferenceSight()},
+  // As a navigator writes them.
+  SpellingCase{"time_to_the_minute", {{"--gmt", "12:30"}}, ReferenceSight()},
+  SpellingCase{"names_as_words", {{"--dec", "10 00.0 South"}, {"--lat", "40 00.0 north"}}, Changed([](SightInputs& s) { s.DecSouth = true; })},
+  SpellingCase{"table_yes", {{"--table", "yes"}}, Changed([](SightInputs& s) { s.RoundToTable = true; })},
+  SpellingCase{"table_no", {{"--table=no", ""}}, ReferenceSight()},
+  SpellingCase{"dms_no", {{"--dms", "no"}}, ReferenceSight()}
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -199,6 +206,11 @@ TEST(OneSight, AnAltitudeAboveTheSunsReachIsStatusOne) {
   EXPECT_EQ(worked.out, "");
   EXPECT_EQ(worked.err, "timesight-cli: no worked sight: The observed altitude is higher than the Sun reaches at this "
                         "latitude and declination.\n");
+  // At 90° or more no latitude or declination would do.
+  CliRun zenith = RunCliWith(Sight({{"--hs", "95 00.0"}}));
+  EXPECT_EQ(zenith.status, 1);
+  EXPECT_EQ(zenith.err, "timesight-cli: no worked sight: The observed altitude is 90° or more: an altitude is measured "
+                        "from the horizon up to the zenith at 90°, and no latitude or declination gives more.\n");
   CliRun csv = RunCliWith(Sight({{"--hs", "61 00.0"}, {"--output", "csv"}}));
   EXPECT_EQ(csv.status, 1);
   EXPECT_EQ(Lines(csv.out).at(1),

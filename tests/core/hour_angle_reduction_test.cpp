@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"BelowLowerTransit", 20, 80, 5 * 60, false, ReductionFault::AltitudeBelowReach},
         FaultCase{"AtThePoleBelowDeclination", 10, 90, 5 * 60, false, ReductionFault::AltitudeBelowReach},
         FaultCase{"HalfHourAngleRoundsToNil", 10, 40, 60 * 60 - 0.0001, true, ReductionFault::HalfHourAngleRoundsToZero},
-        FaultCase{"AltitudeBeyondZenith", 10, 40, 95 * 60, false, ReductionFault::AltitudeAboveReach},
+        FaultCase{"AltitudeBeyondZenith", 10, 40, 95 * 60, false, ReductionFault::AltitudeAtZenith},
         // On the meridian with the Sun on the equator's side of the zenith the
         // half sum is 90°, whose cosine in double is 6e-17 rather than 0: it
         // printed a log cos of -6.21302.
