@@ -30,6 +30,12 @@ SEEDS = {
                            "sea,1864-03-08,08:03:12,3 12 fast,0.0 gaining,1864-03-01 06:00,40 00.0 N,30 00.0,afternoon,"
                            "60 00.0 W,\n"
                            "sea,1864-03-08,00:33:12,3 60 fast,61 losing,1864-02-30,40 00.0 N,30 00.0,afternoon,,181 0 E\n")),
+    "corrections": (JSON, ("date,gmt,dec,lat,hs,eqt,sight,corrections,eye,temperature,pressure\n"
+                           "2024-01-03,12:30:00,,40 00.0 S,30 00.0,,morning,full,15 ft,-20,1040\n"
+                           ",12:30:00,10 00.0 N,10 00.0 N,4 00.0,5 0 ahead,morning,full,2 m,,\n"
+                           ",12:30:00,10 00.0 N,40 00.0 N,0 10.0,5 0 ahead,morning,full,60 m,,\n"
+                           ",12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning,book,4.5 m,,\n"
+                           ",12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning,full,4.5,51,799\n")),
     "refused_values": (JSON, HEADER + "25:00:00,24 00.0 N,91 00.0 N,146 00.0,0 60 on,17 0 early,noon,maybe,no\n"),
     "above_reach": (JSON, HEADER + "12:30:00,10 00.0 N,40 00.0 N,61 00.0,,5 0 ahead,morning,no,no\n"),
     "unclosed_quote": (JSON, HEADER + MORNING_ROW + "12:30:00,\"10 00.0 N,40 00.0 N\n" + MORNING_ROW),

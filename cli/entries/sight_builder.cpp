@@ -328,8 +328,17 @@ class Builder {
       return;
     }
     if (!entries_.Given(Entry::Eye)) return Refuse(Entry::Eye, "missing: the height of eye, as \"4.5 m\" or \"15 ft\"");
-    EyeHeightReading eye = ParseEyeHeight(entries_[Entry::Eye].text);
-    if (!eye.eye) return Refuse(Entry::Eye, eye.error);
+    std::string_view eye_text = Trimmed(entries_[Entry::Eye].text);
+    EyeHeightReading eye = ParseEyeHeight(eye_text);
+    if (!eye.eye) {
+      // The engine's message shows the text as it is; one with bytes a
+      // terminal would act on is shown escaped instead.
+      std::string quoted = Quoted(eye_text);
+      if (quoted != "\"" + std::string(eye_text) + "\"") {
+        return Refuse(Entry::Eye, quoted + " is not a height of eye written as \"4.5 m\" or \"15 ft\"");
+      }
+      return Refuse(Entry::Eye, eye.error);
+    }
     if (std::string fault = EyeHeightFault(*eye.eye); !fault.empty()) return Refuse(Entry::Eye, fault);
     s.eye = *eye.eye;
     if (entries_.Given(Entry::Temperature)) {

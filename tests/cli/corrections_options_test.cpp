@@ -27,6 +27,8 @@ const BadOption kBadOptions[] = {
     {"mode", {"--corrections", "fulll"}, "--corrections: \"fulll\" is neither book nor full"},
     {"no eye", {"--corrections", "full"}, "--eye: missing: the height of eye, as \"4.5 m\" or \"15 ft\""},
     {"no unit", {"--corrections", "full", "--eye", "4.5"}, "--eye: \"4.5\" does not say its unit: write \"4.5 m\" or \"4.5 ft\""},
+    {"control byte", {"--corrections", "full", "--eye", "4.5 \x1bm"},
+     "--eye: \"4.5 \\x1Bm\" is not a height of eye written as \"4.5 m\" or \"15 ft\""},
     {"negative eye", {"--corrections", "full", "--eye", "-1 m"},
      "--eye: the height of eye -1 m is negative: it must be 0 to 60 m"},
     {"eye too high", {"--corrections", "full", "--eye", "200 ft"},
