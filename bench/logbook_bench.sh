@@ -36,7 +36,8 @@ for rows in 10000 1000000 "--dated 287114"; do
   cat "$input" >/dev/null  # both runs read from the page cache
   read -r cat_seconds _ < <(measure sh -c 'cat "$1" > /dev/null' sh "$input")
   read -r cli_seconds cli_kib < <(measure "$program" --csv "$input" --output csv)
-  refused=$(grep -c ': row ' "$work/stderr" || true)
+  # A row's warning is told on standard error too, but is no refusal.
+  refused=$(grep -E ': row [0-9]+: ' "$work/stderr" | grep -Evc ': row [0-9]+: warning: ' || true)
   ratio=$(awk -v a="$cli_seconds" -v b="$cat_seconds" 'BEGIN { printf "%.0f", a / b }')
   printf '%10s %10s %14s %7sx %12s   (%s rows refused)\n' "$rows" "$cat_seconds" "$cli_seconds" "$ratio" "$cli_kib" "$refused"
 done
