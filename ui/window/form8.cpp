@@ -189,7 +189,6 @@ QWidget* Form8::make(const ControlSpec& row, QWidget* container) {
     case ControlKind::Button: {
       auto* button = new QPushButton(Translated("Form8", row.caption), container);
       button->setAutoDefault(false);  // Enter and Escape run no command
-      button->setStyle(window_style_.get());
       return button;
     }
     case ControlKind::Line:
