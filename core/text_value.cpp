@@ -12,7 +12,6 @@
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr int kExactDigits = 15;  // 10^15 < 2^53: a mantissa of 15 digits is exact
 
@@ -20,7 +19,7 @@ constexpr int kExactDigits = 15;  // 10^15 < 2^53: a mantissa of 15 digits is ex
 // blanks among them, from from_chars, which never looks at the locale: "."
 // is the point everywhere. Out of line, so that the short numbers do not pay
 // for its string.
-[[gnu::noinline]] double ReadSpan(std::string_view span) {
+[[gnu::noinline]] double NearestDouble(std::string_view span) {
   std::string digits;
   for (char c : span)
     if (!IsBlank(c)) digits.push_back(c);
@@ -47,18 +46,16 @@ double TextValue(std::string_view text) {
 
   const std::size_t start = i;
   int digits = 0;
-  int places = 0;
-  bool point_seen = false;
+  int digits_before_point = -1;  // until the point is seen
   std::uint64_t mantissa = 0;
   for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+    if (digit < 10) {
       ++digits;
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-      places += point_seen ? 1 : 0;
-    } else if (c == '.' && !point_seen) {
-      point_seen = true;
-    } else if (!IsBlank(c)) {
+      mantissa = mantissa * 10 + digit;
+    } else if (text[i] == '.' && digits_before_point < 0) {
+      digits_before_point = digits;
+    } else if (!IsBlank(text[i])) {
       break;
     }
   }
@@ -66,9 +63,11 @@ double TextValue(std::string_view text) {
   // Up to 15 digits, the mantissa and 10^places are exact, so their quotient
   // is rounded once: the very double that from_chars gives. This path is
   // kept for speed: a logbook reads some thirty texts a row, and from_chars
-  // for every one takes a million-row logbook from 1.4 s to 1.9 s of its 2 s.
-  const double value = digits <= kExactDigits ? static_cast<double>(mantissa) / kPowersOfTen[places]
-                                              : ReadSpan(text.substr(start, i - start));
+  // for every one costs a million-row logbook half a second of its 2 s.
+  const int places = digits_before_point < 0 ? 0 : digits - digits_before_point;
+  const double value = digits <= kExactDigits
+                           ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[places]
+                           : NearestDouble(text.substr(start, i - start));
   if (value == 0.0) return 0.0;  // never a negative zero
   return negative ? -value : value;
 }

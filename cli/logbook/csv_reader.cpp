@@ -46,7 +46,7 @@ void CsvReader::SkipBom() {
   }
 }
 
-bool CsvReader::Fail(std::string why) {
+bool CsvReader::Refuse(std::string why) {
   error_ = "field " + std::to_string(ends_.size() + 1) + ": " + std::move(why);
   return false;
 }
@@ -96,12 +96,12 @@ bool CsvReader::AppendPlainRun() {
 bool CsvReader::FitsLimits(std::size_t bytes) {
   const std::size_t field_room = limits_.field_bytes - (row_.size() - field_start_);
   const std::size_t row_room = limits_.row_bytes - row_.size();
-  return (bytes <= field_room && bytes <= row_room) || FailLimit(field_room <= row_room);
+  return (bytes <= field_room && bytes <= row_room) || RefuseLimit(field_room <= row_room);
 }
 
-bool CsvReader::FailLimit(bool field_first) {
-  if (field_first) return Fail("longer than " + std::to_string(limits_.field_bytes) + " bytes");
-  return Fail("the row is longer than " + std::to_string(limits_.row_bytes) + " bytes");
+bool CsvReader::RefuseLimit(bool field_first) {
+  if (field_first) return Refuse("longer than " + std::to_string(limits_.field_bytes) + " bytes");
+  return Refuse("the row is longer than " + std::to_string(limits_.row_bytes) + " bytes");
 }
 
 bool CsvReader::Append(char c) {
@@ -112,14 +112,14 @@ bool CsvReader::Append(char c) {
 
 // A quote left open takes every line after it into its field: say which
 // rows it took, so that the user looks for the quote and not in them.
-bool CsvReader::FailUnclosedQuote() {
+bool CsvReader::RefuseUnclosedQuote() {
   const bool ends_with_line_feed = !row_.empty() && row_.back() == '\n';
   const long long taken = line_feeds_in_quotes_ - (ends_with_line_feed ? 1 : 0);
-  if (taken <= 0) return Fail("a quoted field is not closed before the end of the input");
+  if (taken <= 0) return Refuse("a quoted field is not closed before the end of the input");
   const long long from = row_number_;
-  if (taken == 1) return Fail("an unclosed quote from row " + std::to_string(from) + " took in row " +
+  if (taken == 1) return Refuse("an unclosed quote from row " + std::to_string(from) + " took in row " +
                               std::to_string(from + 1));
-  return Fail("an unclosed quote from row " + std::to_string(from) + " took in rows " + std::to_string(from + 1) +
+  return Refuse("an unclosed quote from row " + std::to_string(from) + " took in rows " + std::to_string(from + 1) +
               "\u2013" + std::to_string(from + taken));
 }
 
@@ -127,7 +127,7 @@ bool CsvReader::FailUnclosedQuote() {
 // was a line end (or the end of the input) rather than a comma.
 bool CsvReader::ReadField(bool& row_ended) {
   if (ends_.size() >= limits_.fields) {
-    return Fail("more than " + std::to_string(limits_.fields) + " fields in the row");
+    return Refuse("more than " + std::to_string(limits_.fields) + " fields in the row");
   }
   field_start_ = row_.size();
   int c = Peek();
@@ -136,8 +136,8 @@ bool CsvReader::ReadField(bool& row_ended) {
     line_feeds_in_quotes_ = 0;
     for (;;) {
       c = Get();
-      if (c == kEnd) return FailUnclosedQuote();
-      if (c == 0) return Fail("a NUL byte");
+      if (c == kEnd) return RefuseUnclosedQuote();
+      if (c == 0) return Refuse("a NUL byte");
       if (c == '"') {
         if (Peek() != '"') break;
         Get();
@@ -147,22 +147,22 @@ bool CsvReader::ReadField(bool& row_ended) {
     }
     c = Get();
     if (c == '\r') {
-      if (Get() != '\n') return Fail("a carriage return that does not end the line");
+      if (Get() != '\n') return Refuse("a carriage return that does not end the line");
       c = '\n';
     }
-    if (c != ',' && c != '\n' && c != kEnd) return Fail("text after the closing quote");
+    if (c != ',' && c != '\n' && c != kEnd) return Refuse("text after the closing quote");
   } else {
     for (;;) {
       if (!AppendPlainRun()) return false;
       c = Get();
       if (c == ',' || c == '\n' || c == kEnd) break;
       if (c == '\r') {
-        if (Get() != '\n') return Fail("a carriage return that does not end the line");
+        if (Get() != '\n') return Refuse("a carriage return that does not end the line");
         c = '\n';
         break;
       }
-      if (c == '"') return Fail("a quote inside a field that does not begin with one");
-      if (c == 0) return Fail("a NUL byte");
+      if (c == '"') return Refuse("a quote inside a field that does not begin with one");
+      if (c == 0) return Refuse("a NUL byte");
       if (!Append(static_cast<char>(c))) return false;
     }
   }
@@ -196,7 +196,7 @@ CsvReader::Result CsvReader::Next() {
         Get();
         continue;
       }
-      Fail("a carriage return that does not end the line");
+      Refuse("a carriage return that does not end the line");
       SkipRestOfLine();
       return Result::Error;
     }

@@ -70,12 +70,13 @@ class CsvReader {
   }
   bool Refill();
   void SkipBom();
-  bool Fail(std::string why);
+  // Refuses the row for a fault of its current field; always false.
+  bool Refuse(std::string why);
   void SkipRestOfLine();
   bool ReadField(bool& row_ended);
   bool FitsLimits(std::size_t bytes);
-  bool FailLimit(bool field_first);
-  bool FailUnclosedQuote();
+  bool RefuseLimit(bool field_first);
+  bool RefuseUnclosedQuote();
   bool Append(char c);
   bool AppendPlainRun();
   Result CheckFieldCount(std::size_t count);

@@ -35,7 +35,7 @@ void SetClock(std::string& out, H hours, M minutes, S seconds) {
 
 }  // namespace
 
-void SightWorker::Work(const BuiltSight& sight, bool lines, SightResult& result) {
+void SightWorker::Work(const BuiltSight& sight, bool with_lines, SightResult& result) {
   result.dec = sight.dec_used;
   result.eqt = sight.eqt_used;
   result.apparent_time.clear();
@@ -89,7 +89,7 @@ void SightWorker::Work(const BuiltSight& sight, bool lines, SightResult& result)
   result.azimuth = BearingFigure(line.azimuth.true_bearing);
   result.lon_per_lat = Fixed(line.line.lon_per_lat, 2);
   if (!line.warning.empty()) result.warning += (result.warning.empty() ? "" : "; ") + line.warning;
-  if (lines) {
+  if (with_lines) {
     DisplayMarovel(w, in, surface_);
     result.lines = surface_.Lines();
   }

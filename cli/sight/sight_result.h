@@ -37,8 +37,8 @@ struct SightResult {
 // sight once the first is printed.
 class SightWorker {
  public:
-  // Fills `result` (row aside); the thirteen lines only when `lines` is set.
-  void Work(const BuiltSight& sight, bool lines, SightResult& result);
+  // Fills `result` (row aside); the thirteen lines only when `with_lines` is set.
+  void Work(const BuiltSight& sight, bool with_lines, SightResult& result);
 
  private:
   PrintSurface surface_;
