@@ -126,6 +126,9 @@ int WritePatternExactly(char* out, double value, StoredWidth width, DigitPattern
 // rounded once, and a value within a hair (twice the first rounding's unit)
 // of a half takes the exact decimal digits. Scaling is exact enough: its
 // error is below 2^-52 of the scaled value, far inside the hair.
+// This path, the plain-number one below and the short decimals of
+// SignificantDigits are kept for speed: through the exact digits alone, a
+// reduction with its thirteen lines takes 4.8 us against its budget of 3.
 int WritePattern(char* out, double value, StoredWidth width, DigitPattern pattern) {
   const double magnitude = std::fabs(value);
   if (width == StoredWidth::Int16 && pattern.decimals == 0)
