@@ -59,7 +59,10 @@ class SlipHook final : public FigureHook {
         if (figure == WrittenFigure::ObservedAltitude) w.HoMinutes -= p_.form == 0 ? 12 : 24;
         return true;
       case SlipCode::IeSign:
-        if (figure == WrittenFigure::ObservedAltitude) w.HoMinutes -= 2 * w.IndexCorr;
+        // On the arc and off it by value the slip is the other kind, planted
+        // in the entries; a reading off the arc has its complement's sign
+        // turned here, which the book's +12' keeps exact.
+        if (p_.form == 1 && figure == WrittenFigure::ObservedAltitude) w.HoMinutes -= 2 * w.IndexCorr;
         return true;
       case SlipCode::SecCosec:
         if (figure != WrittenFigure::FourLogs) return true;
@@ -296,7 +299,11 @@ std::vector<Planting> Plantings(const Working& right) {
   if (w.HsMinutes != w.HoMinutes) add(SlipCode::RemainderHs, 1);
   // The full corrections have no +12' to leave out.
   if (right.in.Corrections.mode == CorrectionMode::Book) add(SlipCode::No12, 2);
-  if (w.IndexCorr != 0) add(SlipCode::IeSign, 1);
+  if (w.IndexCorr != 0) {
+    Planting ie{.code = SlipCode::IeSign};
+    ie.form = right.in.IeMode == kIeOffTheArcReading ? 1 : 0;
+    all.push_back(ie);
+  }
   add(SlipCode::SecCosec, 2);
   add(SlipCode::TableMinute, 8);  // four logs, each 1' either way
   add(SlipCode::AmPm, 1);
@@ -338,6 +345,8 @@ Working PlantSlip(const Working& right, const Planting& planting, const LineFigu
   SlipHook hook(planting, right.shown, against);
   Working slipped{.in = right.in, .shown = right.shown, .w = right.w, .fault = ReductionFault::None, .figures = {}};
   if (planting.code == SlipCode::PdName) slipped.in.DecSouth = !slipped.in.DecSouth;
+  if (planting.code == SlipCode::IeSign && planting.form == 0)
+    slipped.in.IeMode = slipped.in.IeMode == kIeOnTheArc ? kIeOffTheArcValue : kIeOnTheArc;
   slipped.fault = Rework(slipped.in, slipped.w, StepOf(planting), &hook);
   if (hook.rejected()) {
     slipped.figures = {};

@@ -107,9 +107,13 @@ std::vector<std::string> PrintedForm(const Working& working) {
   PrintSurface surface;
   DisplayMarovel(w, working.shown, surface);
   std::vector<std::string> lines = surface.Lines();
+  // The full corrections print their own line under Ho.
+  std::size_t below_ho = 0;
+  while (3 + below_ho < lines.size() && lines[3 + below_ho].rfind("Latitude = ", 0) != 0) ++below_ho;
+  if (3 + below_ho == lines.size()) below_ho = 0;
   for (const Cut& cut : kCuts) {
     if (!Missing(working, cut)) continue;
-    std::size_t line = static_cast<std::size_t>(cut.printed_line);
+    std::size_t line = static_cast<std::size_t>(cut.printed_line) + (cut.printed_line >= 3 ? below_ho : 0);
     if (line >= lines.size()) break;
     std::size_t keep = cut.ends_before ? lines[line].find(cut.ends_before) : 0;
     // The arrow to a log that could not be taken stays, as in pencil.

@@ -67,6 +67,15 @@ SightInputs Southern(bool afternoon, bool table, bool dms, bool dec_north) {
   return in;
 }
 
+// The full corrections instead of the book's +12', which has no +12' to
+// leave out.
+SightInputs FullCorrections(bool afternoon) {
+  SightInputs in = Northern(afternoon, false, false);
+  in.Corrections.mode = CorrectionMode::Full;
+  in.Corrections.eye = {4.5, LengthUnit::Metres};
+  return in;
+}
+
 const SightCase kSights[] = {
     {"morning_N_exact_DMm", Northern(false, false, false)},
     {"afternoon_N_table_DMS", Northern(true, true, true)},
@@ -75,6 +84,7 @@ const SightCase kSights[] = {
     {"afternoon_S_exact_DMS", Southern(true, false, true, false)},
     {"morning_S_Ndec_exact_DMS", Southern(false, false, true, true)},
     {"afternoon_S_Ndec_table_DMm", Southern(true, true, false, true)},
+    {"morning_N_full_corrections", FullCorrections(false)},
 };
 
 struct SlipCase {
@@ -134,6 +144,11 @@ TEST_P(PlantedSlipTest, NamesTheFirstWrongLineAndTheSlip) {
   ASSERT_EQ(right.fault, ReductionFault::None) << FaultReason(right.fault);
   Planting planting{.code = slip.code};
   planting.form = slip.form;
+  if (slip.code == SlipCode::IeSign) {
+    // Its form is the index error's kind: the other kind, or a complement's sign.
+    for (const Planting& p : Plantings(right))
+      if (p.code == SlipCode::IeSign) planting = p;
+  }
   if (slip.copy) {
     std::vector<Planting> miscopies = Miscopies(right, slip.place);
     ASSERT_FALSE(miscopies.empty());
@@ -149,6 +164,11 @@ TEST_P(PlantedSlipTest, NamesTheFirstWrongLineAndTheSlip) {
   }
   const std::string worked = FormText(PrintedForm(right));
   const std::string slipped = FormText(PrintedForm(PlantSlip(right, planting)));
+  if (slip.code == SlipCode::No12 && sight.in.Corrections.mode == CorrectionMode::Full) {
+    const std::vector<Planting> all = Plantings(right);
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const Planting& p) { return p.code == SlipCode::No12; }));
+    return;
+  }
   ASSERT_NE(slipped, worked) << "the slip changes nothing in this sight";
 
   StudentForm form = ReadStudentForm(slipped);
