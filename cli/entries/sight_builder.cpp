@@ -15,6 +15,8 @@
 
 namespace {
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The rules of the boxes the entries fill, found once.
 struct Boxes {
   const FieldRule& time = *FindFieldRule("txtTime");
@@ -66,8 +68,26 @@ class Builder {
   // The words of an entry, when there are exactly `count` of them.
   // Empty (count 0) when there are not exactly `count`. One return, so that
   // the words are made where the caller keeps them.
-  EntryWords Split(Entry entry, std::size_t count, std::string_view spelling) {
-    EntryWords words = Words(entries_[entry].text);
+  // The degree, minute and second signs (10°05.2'N) part the words as
+  // blanks do. Where `minutes_at` is given, a missing minutes word there
+  // reads 0: "10 N" is 10°00.0' N and "30" is 30°00.0'.
+  EntryWords Split(Entry entry, std::size_t count, std::string_view spelling, int minutes_at = -1) {
+    std::string& spelled = spelled_[static_cast<std::size_t>(entry)];
+    spelled.assign(entries_[entry].text);
+    for (std::string_view sign : {"\u00B0", "\u2032", "\u2033", "'", "\""}) {
+      for (std::size_t at = spelled.find(sign); at != std::string::npos; at = spelled.find(sign, at)) {
+        spelled.replace(at, sign.size(), " ");
+      }
+    }
+    EntryWords words = Words(spelled);
+    auto at = static_cast<std::size_t>(minutes_at);
+    // The word that would follow the minutes is a name, not a number.
+    bool names_follow = words.count == at || (words.count > at && !words[at].empty() && !IsDigit(words[at][0]));
+    if (minutes_at >= 0 && words.count + 1 == count && names_follow) {
+      for (std::size_t i = words.count; i > at; --i) words.word[i] = words.word[i - 1];
+      words.word[at] = "0";
+      ++words.count;
+    }
     if (words.count != count) {
       Refuse(entry, Quoted(Trimmed(entries_[entry].text)) + " is not written " + std::string(spelling));
       words.count = 0;
@@ -208,7 +228,7 @@ class Builder {
   }
 
   void Declination() {
-    EntryWords w = Split(Entry::Dec, 3, "\"DD MM.m N|S\", as \"10 00.0 N\"");
+    EntryWords w = Split(Entry::Dec, 3, "\"DD MM.m N|S\", as \"10 00.0 N\"", 1);
     if (w.count == 0) return;
     Box(Entry::Dec, boxes_.dec_deg, "degrees", w[0], sight_.inputs.DecDegText);
     Box(Entry::Dec, boxes_.dec_min, "minutes", w[1], sight_.inputs.DecMinText);
@@ -216,7 +236,7 @@ class Builder {
   }
 
   void Latitude() {
-    EntryWords w = Split(Entry::Lat, 3, "\"DD MM.m N|S\", as \"40 00.0 N\"");
+    EntryWords w = Split(Entry::Lat, 3, "\"DD MM.m N|S\", as \"40 00.0 N\"", 1);
     if (w.count == 0) return;
     Box(Entry::Lat, boxes_.lat_deg, "degrees", w[0], sight_.inputs.LatDegText, TextValue(w[1]));
     Box(Entry::Lat, boxes_.lat_min, "minutes", w[1], sight_.inputs.LatMinText);
@@ -226,7 +246,7 @@ class Builder {
   void Altitude() {
     bool dms = sight_.inputs.DmsFormat;
     EntryWords w = dms ? Split(Entry::Hs, 3, "\"DDD MM SS\" with --dms, as \"30 00 00\"")
-                                          : Split(Entry::Hs, 2, "\"DDD MM.m\", as \"30 00.0\"");
+                                          : Split(Entry::Hs, 2, "\"DDD MM.m\", as \"30 00.0\"", 1);
     if (w.count == 0) return;
     Box(Entry::Hs, boxes_.hs_deg, "degrees", w[0], sight_.inputs.HsDegText);
     Box(Entry::Hs, boxes_.hs_min, "minutes", w[1], sight_.inputs.HsMinText);
@@ -258,7 +278,17 @@ class Builder {
   }
 
   void EquationOfTime() {
-    EntryWords w = Split(Entry::Eqt, 3, "\"M S ahead|behind\", as \"5 0 ahead\"");
+    // Signed as the form's EqT line signs it, the amount added to apparent
+    // time to give mean time: -5:00 is "5 0 ahead", +5:00 "5 0 behind".
+    std::string_view signed_text = Trimmed(entries_[Entry::Eqt].text);
+    std::size_t colon = signed_text.find(':');
+    if ((signed_text.starts_with('-') || signed_text.starts_with('+')) && colon != std::string_view::npos) {
+      Box(Entry::Eqt, boxes_.eqt_min, "minutes", signed_text.substr(1, colon - 1), sight_.inputs.EqtMinText);
+      Box(Entry::Eqt, boxes_.eqt_sec, "seconds", signed_text.substr(colon + 1), sight_.inputs.EqtSecText);
+      if (!Refused()) SetSunAhead(signed_text.starts_with('-'));
+      return;
+    }
+    EntryWords w = Split(Entry::Eqt, 3, "\"M S ahead|behind\" or -M:SS, as \"5 0 ahead\" or -5:00");
     if (w.count == 0) return;
     Box(Entry::Eqt, boxes_.eqt_min, "minutes", w[0], sight_.inputs.EqtMinText);
     Box(Entry::Eqt, boxes_.eqt_sec, "seconds", w[1], sight_.inputs.EqtSecText);
@@ -368,6 +398,7 @@ class Builder {
   const SightEntries& entries_;
   BuiltSight& sight_;
   const Boxes& boxes_;
+  std::array<std::string, kEntryCount> spelled_;  // each entry's words stand in its own
 };
 
 }  // namespace

@@ -8,12 +8,12 @@ namespace {
 // clang-format off
 constexpr EntrySpec kEntries[] = {
   {Entry::Gmt,   "gmt",   "--gmt",   "HH:MM:SS",           "Greenwich mean time of the sight, 24-hour clock (also HH:MM or hhmmss)"},
-  {Entry::Dec,   "dec",   "--dec",   "\"DD MM.m N|S\"",    "the Sun's declination, degrees 0 to 23, minutes 0 to 59.9"},
+  {Entry::Dec,   "dec",   "--dec",   "\"DD MM.m N|S\"",    "the Sun's declination, degrees 0 to 23, minutes 0 to 59.9 (also 10°05.2'N, \"10 N\", North or South)"},
   {Entry::Lat,   "lat",   "--lat",   "\"DD MM.m N|S\"",    "dead-reckoning latitude, degrees 0 to 90, minutes 0 to 59.9"},
   {Entry::Hs,    "hs",    "--hs",    "\"DDD MM.m\"",       "sextant altitude of the lower limb, degrees 0 to 145; with --dms \"DDD MM SS\""},
   {Entry::Ie,    "ie",    "--ie",    "\"D MM.m KIND\"",    "index error, degrees 0 to 9, KIND on, off-val or off-rdg (on the arc, off the arc "
                                                 "(val.), off the arc (rdg.)); with --dms \"D MM SS KIND\"; none given: no error"},
-  {Entry::Eqt,   "eqt",   "--eqt",   "\"M S ahead|behind\"", "equation of time, minutes 0 to 16 and seconds 0 to 59, apparent Sun ahead or behind"},
+  {Entry::Eqt,   "eqt",   "--eqt",   "\"M S ahead|behind\"", "equation of time, minutes 0 to 16 and seconds 0 to 59, apparent Sun ahead or behind; or signed as the form's EqT line, -M:SS for ahead and +M:SS for behind (-5:00 is \"5 0 ahead\")"},
   {Entry::Date,  "date",  "--date",  "YYYY-MM-DD",         "civil date at Greenwich (or the log's date in the reckoning of --day); the "
                                                 "almanac gives the declination and the equation of time when they are not given"},
   {Entry::Sight, "sight", "--morning or --afternoon", "morning|afternoon",  "whether the sight was taken in the morning or the afternoon"},

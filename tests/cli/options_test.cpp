@@ -70,13 +70,16 @@ INSTANTIATE_TEST_SUITE_P(FieldRules, Refusals, testing::Values(
   RefusalCase{"dec_sign", {{"--dec", "-5 00.0 N"}}, "--dec: degrees \"-5\": \"-\" is not taken (Declination, degrees: 0 to 23)"},
   RefusalCase{"dec_point_in_degrees", {{"--dec", "1.5 00.0 N"}}, "--dec: degrees \"1.5\": \".\" is not taken (Declination, degrees: 0 to 23)"},
   RefusalCase{"dec_name", {{"--dec", "10 00.0 E"}}, "--dec: the name \"E\" is neither N nor S"},
-  RefusalCase{"dec_words", {{"--dec", "10 N"}}, "--dec: \"10 N\" is not written \"DD MM.m N|S\", as \"10 00.0 N\""},
+  RefusalCase{"dec_words", {{"--dec", "10 00.0 N 5"}}, "--dec: \"10 00.0 N 5\" is not written \"DD MM.m N|S\", as \"10 00.0 N\""},
   RefusalCase{"dec_backspace", {{"--dec", "10 0\b0.0 N"}}, "--dec: minutes \"0\\x080.0\": \"\\x08\" is not taken (Declination, minutes: 0 to 59.9)"},
-  RefusalCase{"dec_degree_sign", {{"--dec", "10° 00.0 N"}}, "--dec: degrees \"10°\": \"°\" is not taken (Declination, degrees: 0 to 23)"},
+  // The ordinal sign looks like the degree sign and is no sign of an angle.
+  RefusalCase{"dec_ordinal_sign", {{"--dec", "10\u00BA 00.0 N"}}, "--dec: degrees \"10\u00BA\": \"\u00BA\" is not taken (Declination, degrees: 0 to 23)"},
   RefusalCase{"time_25", {{"--gmt", "25:00:00"}}, "--gmt: 25:00:00 is out of range (GMT: 000000 to 235959)"},
   RefusalCase{"time_seconds_60", {{"--gmt", "123060"}}, "--gmt: 123060 is out of range (GMT: 000000 to 235959)"},
   RefusalCase{"time_letters", {{"--gmt", "12:3a:00"}}, "--gmt: \"12:3a:00\": \"a\" is not taken (GMT: 000000 to 235959)"},
   RefusalCase{"time_short", {{"--gmt", "1230"}}, "--gmt: \"1230\" is not written HH:MM:SS or hhmmss"},
+  RefusalCase{"eqt_signed_seconds", {{"--eqt", "-5:60"}}, "--eqt: seconds 60 is out of range (Equation of time, seconds: 0 to 59)"},
+  RefusalCase{"dec_without_a_name", {{"--dec", "10 00.0"}}, "--dec: \"10 00.0\" is not written \"DD MM.m N|S\", as \"10 00.0 N\""},
   RefusalCase{"table_neither_yes_nor_no", {{"--table=maybe", ""}}, "--table: \"maybe\" is neither no nor yes"},
   RefusalCase{"time_one_piece", {{"--gmt", "12:"}}, "--gmt: \"12:\" is not written HH:MM:SS"},
   RefusalCase{"time_four_pieces", {{"--gmt", "1:2:3:4"}}, "--gmt: \"1:2:3:4\" is not written HH:MM:SS"},
@@ -183,7 +186,12 @@ INSTANTIATE_TEST_SUITE_P(Navigator, Spellings, testing::Values(
   SpellingCase{"names_as_words", {{"--dec", "10 00.0 South"}, {"--lat", "40 00.0 north"}}, Changed([](SightInputs& s) { s.DecSouth = true; })},
   SpellingCase{"table_yes", {{"--table", "yes"}}, Changed([](SightInputs& s) { s.RoundToTable = true; })},
   SpellingCase{"table_no", {{"--table=no", ""}}, ReferenceSight()},
-  SpellingCase{"dms_no", {{"--dms", "no"}}, ReferenceSight()}
+  SpellingCase{"dms_no", {{"--dms", "no"}}, ReferenceSight()},
+  SpellingCase{"signs_of_degrees_and_minutes", {{"--lat", "40\u00B000.0'N"}, {"--hs", "30\u00B000.0'"}}, ReferenceSight()},
+  SpellingCase{"missing_minutes", {{"--dec", "10 N"}, {"--hs", "30"}},
+               Changed([](SightInputs& s) { s.DecMinText = "0"; s.HsMinText = "0"; })},
+  SpellingCase{"eqt_signed_ahead", {{"--eqt", "-5:00"}}, Changed([](SightInputs& s) { s.EqtSecText = "00"; })},
+  SpellingCase{"eqt_signed_behind", {{"--eqt", "+5:0"}}, Changed([](SightInputs& s) { s.SunAhead = false; s.SunBehind = true; })}
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
