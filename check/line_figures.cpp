@@ -74,7 +74,7 @@ void InFormOrder(FormFigures& f, F&& each) {
 
 }  // namespace
 
-LineFigures WorkedLine(FormLine line, const SightWork& w, const SightInputs& shown) {
+LineFigures WorkedLineFigures(FormLine line, const SightWork& w, const SightInputs& shown) {
   const bool table = shown.RoundToTable;
   const char half_of_day = shown.Afternoon ? 'P' : 'A';
   LineFigures f;
@@ -153,7 +153,7 @@ LineFigures WorkedLine(FormLine line, const SightWork& w, const SightInputs& sho
 
 FormFigures WorkedFigures(const SightWork& w, const SightInputs& shown) {
   FormFigures f;
-  for (FormLine line : kAllFormLines) Of(f, line) = WorkedLine(line, w, shown);
+  for (FormLine line : kAllFormLines) Of(f, line) = WorkedLineFigures(line, w, shown);
   bool stopped = false;
   InFormOrder(f, [&](std::optional<double>& figure) {
     bool not_printed = &figure == &Of(f, FormLine::TableValue).log && !shown.RoundToTable;

@@ -49,7 +49,7 @@ inline LineFigures& Of(FormFigures& form, FormLine line) { return form[static_ca
 FormFigures WorkedFigures(const SightWork& w, const SightInputs& shown);
 
 // One line of it, without regard to the lines before.
-LineFigures WorkedLine(FormLine line, const SightWork& w, const SightInputs& shown);
+LineFigures WorkedLineFigures(FormLine line, const SightWork& w, const SightInputs& shown);
 
 // The figures of a line as the worked form writes them, for a message: an
 // angle as 84°57.3' (84°57' with table values), a log as 10.00141, a time as

@@ -155,7 +155,7 @@ class SlipHook final : public FigureHook {
       if (!theirs.angle) return true;
       theirs.log.reset();
     }
-    if (CompareLine(line, theirs, WorkedLine(line, w, shown_)) != Agreement::Differs) return true;
+    if (CompareLine(line, theirs, WorkedLineFigures(line, w, shown_)) != Agreement::Differs) return true;
     rejected_ = true;
     return false;
   }

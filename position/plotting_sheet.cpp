@@ -2,6 +2,7 @@
 #include "position/plotting_sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -72,6 +73,22 @@ double LabelWidth(const std::string& text, double text_height) {
   std::size_t characters = 0;
   for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
   return 0.6 * text_height * static_cast<double>(characters);
+}
+
+// Whether a label would cover one already placed.
+bool Overlaps(const SheetItem& label, const std::vector<SheetItem>& placed, double text_height) {
+  auto span = [text_height](const SheetItem& t) {
+    double w = LabelWidth(t.text, text_height), x = t.points[0].x;
+    if (t.anchor == SheetItem::Anchor::Middle) x -= w / 2;
+    if (t.anchor == SheetItem::Anchor::End) x -= w;
+    return std::array<double, 4>{x, t.points[0].y - text_height, x + w, t.points[0].y};
+  };
+  auto a = span(label);
+  for (const SheetItem& other : placed) {
+    auto b = span(other);
+    if (a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]) return true;
+  }
+  return false;
 }
 
 // The two ends of a line of position, 30 miles either way along its rhumb.
@@ -189,16 +206,25 @@ PlottingSheet MakePlottingSheet(const SheetContent& content, double width, doubl
     description += " DR " + ChartLatitude(content.dr->lat) + " " + ChartLongitude(content.dr->lon_east) + ".";
   }
 
+  std::vector<SheetItem> placed;  // the labels of the lines so far
   for (const SheetLine& l : content.lines) {
     std::vector<Position> ends = LineEnds(l.line);
     if (ends.size() != 2) continue;  // a line that would reach a pole is not drawn
     SheetPoint a = sheet.PixelOf(ends[0]), b = sheet.PixelOf(ends[1]);
     sheet.items.push_back(Segment(l.advanced ? SheetRole::AdvancedLine : SheetRole::Line, a, b, l.advanced, true));
-    // The label stands by the upper end, clear of the line.
-    SheetPoint upper = a.y <= b.y ? a : b;
-    bool towards_left = upper.x > sheet.x0;
-    sheet.items.push_back(Label(SheetRole::LineLabel, {upper.x + (towards_left ? -0.4 : 0.4) * th, std::max(upper.y, top + th)}, l.label,
-                                towards_left ? SheetItem::Anchor::End : SheetItem::Anchor::Start));
+    // The label stands by one end of its line, the upper if it is clear of
+    // the labels already placed, else the lower.
+    SheetItem label;
+    for (SheetPoint end : {a.y <= b.y ? a : b, a.y <= b.y ? b : a}) {
+      const bool upper = end.y <= std::min(a.y, b.y);
+      const bool towards_left = end.x > sheet.x0;
+      double y = upper ? std::max(end.y - 0.3 * th, top + th) : std::min(end.y + th, bottom - 0.3 * th);
+      label = Label(SheetRole::LineLabel, {end.x + (towards_left ? -0.4 : 0.4) * th, y}, l.label,
+                    towards_left ? SheetItem::Anchor::End : SheetItem::Anchor::Start);
+      if (!Overlaps(label, placed, th)) break;
+    }
+    placed.push_back(label);
+    sheet.items.push_back(label);
     if (!l.advanced) {
       // An arrow from the worked position towards the Sun.
       SheetPoint from = sheet.PixelOf(l.line.through);
@@ -228,10 +254,21 @@ PlottingSheet MakePlottingSheet(const SheetContent& content, double width, doubl
     circle.bold = true;
     sheet.items.push_back(circle);
     std::string figures = "Fix " + ChartLatitude(content.fix->lat) + " " + ChartLongitude(content.fix->lon_east);
-    // The figures stand right of the circle, or left of it near the edge.
-    bool fits_right = c.x + 0.9 * th + LabelWidth(figures, th) <= width;
-    sheet.items.push_back(Label(SheetRole::FixLabel, {c.x + (fits_right ? 0.9 : -0.9) * th, c.y + 1.4 * th}, figures,
-                                fits_right ? SheetItem::Anchor::Start : SheetItem::Anchor::End, true));
+    // The figures stand below the circle, right or left of it as they fit,
+    // or above it when a line's label is there.
+    auto fix_label = [&] {
+      SheetItem label;
+      for (double below : {1.4, -0.9}) {
+        for (bool right : {true, false}) {
+          if (right && c.x + 0.9 * th + LabelWidth(figures, th) > width) continue;
+          label = Label(SheetRole::FixLabel, {c.x + (right ? 0.9 : -0.9) * th, c.y + below * th}, figures,
+                        right ? SheetItem::Anchor::Start : SheetItem::Anchor::End, true);
+          if (!Overlaps(label, placed, th)) return label;
+        }
+      }
+      return label;
+    };
+    sheet.items.push_back(fix_label());
     description += " " + figures + ".";
   }
   sheet.description = description;

@@ -60,7 +60,8 @@ std::string SheetSvg(const PlottingSheet& sheet) {
         break;
       case SheetItem::Kind::Text:
         svg += "<text x=\"" + Px(item.points[0].x) + "\" y=\"" + Px(item.points[0].y) + "\" text-anchor=\"" +
-               kAnchors[static_cast<int>(item.anchor)] + "\" font-family=\"sans-serif\" font-size=\"" + font_size + "\"" +
+               kAnchors[static_cast<int>(item.anchor)] + "\" font-family=\"sans-serif\" font-size=\"" + font_size +
+               "\" stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"" +
                (item.bold ? " font-weight=\"bold\"" : "") + " fill=\"#000000\">" + Escaped(item.text) + "</text>\n";
         break;
     }

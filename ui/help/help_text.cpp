@@ -42,6 +42,7 @@ constexpr HelpLine kKeys[] = {
 // item and its key name it.
 constexpr HelpLine kWindows[] = {
   {QT_TRANSLATE_NOOP("Form1", "Almanac (Ctrl+L)"), QT_TRANSLATE_NOOP("Form1", "the Sun's declination and equation of time for a date, to fill in")},
+  {QT_TRANSLATE_NOOP("Form1", "Position (Ctrl+F)"), QT_TRANSLATE_NOOP("Form1", "each sight's line of position, the fix of two sights or of a sight and the noon latitude, and the plotting sheet")},
 };
 // clang-format on
 

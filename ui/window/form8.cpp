@@ -47,6 +47,7 @@
 #include "ui/controls/window_styles.h"
 #include "ui/output/worked_sight_view.h"
 #include "ui/copy_save_print/desktop_dialogs.h"
+#include "ui/position/position_link.h"
 #include "ui/copy_save_print/worked_sight_actions.h"
 
 namespace {
@@ -101,6 +102,11 @@ Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
       output_, surface_, work_, *dialogs, [this] { return held(); },
       [this](const QString& word) { sayNothingYet(word); });
   installCheck();
+  // Each sight worked is kept for the Position window (Ctrl+F, and the
+  // worked form's menu); nothing on the face moves.
+  position_ = new PositionLink(
+      this, *dialogs, [this] { return corrections_->settings(); }, [this] { return held(); });
+  output_->addAction(position_->action());
   wireKeys();
   control("txtTime")->setFocus();
 }
@@ -385,6 +391,7 @@ void Form8::calculate() {
   ReductionFault fault = RunReduction(in, work_);
   if (fault == ReductionFault::None) {
     DisplayMarovel(work_, in, surface_);
+    position_->addSight(in, work_);
   } else {
     PrintFaultNotice(fault, surface_);
   }

@@ -18,6 +18,7 @@ class AlmanacLink;
 class CorrectionsLink;
 class CheckWorkWindow;
 class QAction;
+class PositionLink;
 class EntryFields;
 class FocusHold;
 class Form1;
@@ -63,6 +64,8 @@ class Form8 : public QWidget {
   AlmanacLink* almanac() const { return almanac_; }
   // The altitude corrections' way in (Ctrl+K and the hs and IE boxes' menus).
   CorrectionsLink* corrections() const { return corrections_; }
+  // The Position window's way in (Ctrl+F and the worked form's menu).
+  PositionLink* position() const { return position_; }
 
   // "Check my work…" (Ctrl+M, and the worked sight's context menu): checks a
   // student's form against the worked sight shown. Usable while one is.
@@ -118,6 +121,7 @@ class Form8 : public QWidget {
   WorkedSightActions* output_actions_ = nullptr;
   AlmanacLink* almanac_ = nullptr;
   CorrectionsLink* corrections_ = nullptr;
+  PositionLink* position_ = nullptr;
   bool worked_shown_ = false;  // the output area shows a worked sight
   WorkedSightDialogs* dialogs_ = nullptr;
   SightInputs worked_inputs_;  // the entries of the worked sight shown

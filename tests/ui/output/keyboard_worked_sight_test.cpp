@@ -181,7 +181,8 @@ void ExpectAtTheTopLeft(const OpenedMenu& menu, QPoint top_left, int screen_bott
 const std::vector<OpenedMenu::Item> kItems = {{"&Copy worked sight", true, "Ctrl+C"},
                                               {"&Save worked sight\u2026", true, "Ctrl+S"},
                                               {"&Print worked sight\u2026", true, "Ctrl+P"},
-                                              {"C&heck my work\u2026", true, "Ctrl+M"}};
+                                              {"C&heck my work\u2026", true, "Ctrl+M"},
+                                              {"P&osition\u2026", true, "Ctrl+F"}};
 
 TEST_F(KeyboardWorkedSightTest, ShiftF10OpensTheMenuAtTheTopLeftWithTheShortcutsShown) {
   CalculateReferenceSight();

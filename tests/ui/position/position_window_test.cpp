@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: MIT
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "core/reduction.h"
+#include "position/fix.h"
+#include "tests/ui/form8_fixture.h"
+#include "ui/position/plotting_sheet_view.h"
+#include "ui/position/position_link.h"
+#include "ui/position/position_window.h"
+
+namespace {
+
+class PositionWindowTest : public Form8Fixture {
+ public:
+  // The navigator's reference sight in the morning, then the same altitude
+  // at the same hour angle after noon, each worked with Calculate.
+  void WorkTwoSights() {
+    EnterReferenceSight();
+    Click("cmdMarovel");
+    first_in = form->snapshot();
+    Box("txtTime")->setFocus(Qt::TabFocusReason);
+    Box("txtTime")->selectAll();
+    Type("201958");  // the hour angle of the morning's, after noon
+    Click("optPM");
+    Click("cmdMarovel");
+    second_in = form->snapshot();
+  }
+
+  PositionWindow* Open() {
+    form->activateWindow();
+    Box("txtTime")->setFocus();
+    Key(Qt::Key_F, Qt::ControlModifier);
+    PositionWindow* w = form->position()->positionWindow();
+    EXPECT_NE(w, nullptr);
+    if (w) EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    return w;
+  }
+
+  static void Set(PositionWindow* w, std::string_view box, const char* text) {
+    auto* edit = qobject_cast<QLineEdit*>(w->control(box));
+    ASSERT_NE(edit, nullptr) << box;
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromLatin1(text));
+  }
+
+  static FixSight Library(const SightInputs& in) {
+    SightWork w;
+    w.Pi = ComputePi();
+    EXPECT_EQ(RunReduction(in, w), ReductionFault::None);
+    return TimeSightForFix(FiguresOf(in, w), w.Lat);
+  }
+
+  SightInputs first_in, second_in;
+};
+
+TEST_F(PositionWindowTest, TwoSightsAndARunGiveTheLibrarysFix) {
+  WorkTwoSights();
+  PositionWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->sightCount(), 2);
+  Set(w, "txtCourse", "90");
+  Set(w, "txtRun", "20");
+  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  ASSERT_TRUE(w->hasFix()) << w->fixText().toStdString();
+
+  Fix expected = CrossSights(Library(first_in), ::Run{90, 20}, Library(second_in));
+  ASSERT_EQ(expected.refusal, "");
+  const std::string shown = w->fixText().toStdString();
+  EXPECT_NE(shown.find("Fix " + ChartLatitude(expected.position.lat) + " " + ChartLongitude(expected.position.lon_east)),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find(std::to_string(expected.workings) + " workings"), std::string::npos) << shown;
+
+  // The sheet shows the fix at its place, and says so to a screen reader.
+  PlottingSheet sheet = w->sheetView()->sheet();
+  SheetPoint at = sheet.PixelOf(expected.position);
+  bool circled = false;
+  for (const SheetItem& item : sheet.items) {
+    circled |= item.role == SheetRole::Fix && std::hypot(item.points[0].x - at.x, item.points[0].y - at.y) < 1;
+  }
+  EXPECT_TRUE(circled);
+  EXPECT_TRUE(w->sheetView()->accessibleDescription().contains(QString::fromStdString(ChartLatitude(expected.position.lat))));
+
+  // Copy gives the figures as text.
+  w->copyFix();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(w->fixText()));
+}
+
+TEST_F(PositionWindowTest, ARefusedEntryIsMarkedAndNothingIsDrawn) {
+  WorkTwoSights();
+  PositionWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char* name;
+    const char* course;
+    const char* run;
+    const char* box;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"course past 360", "400", "20", "txtCourse", "Course, true: 0 to 360"},
+      {"no run", "90", "", "txtRun", "Run, miles: 0 to 999.9: missing"},
+  };
+  for (const Case& c : cases) {
+    Set(w, "txtCourse", c.course);
+    Set(w, "txtRun", c.run);
+    qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+    EXPECT_FALSE(w->hasFix()) << c.name;
+    EXPECT_TRUE(w->fixText().contains(QString::fromUtf8(c.words))) << c.name << ": " << w->fixText().toStdString();
+    EXPECT_EQ(w->control(c.box)->palette().color(QPalette::Base), QColor(Qt::red)) << c.name;
+    EXPECT_TRUE(w->sheetView()->content().lines.empty()) << c.name;
+  }
+  // The key filter never lets a sign in.
+  Set(w, "txtCourse", "-9");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(w->control("txtCourse"))->text(), QStringLiteral("9"));
+}
+
+TEST_F(PositionWindowTest, ANoonSightGivesTheLatitudeLine) {
+  WorkTwoSights();
+  PositionWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  auto* second = qobject_cast<QComboBox*>(w->control("cboSecond"));
+  second->setCurrentIndex(second->count() - 1);  // "Noon latitude"
+  auto* first = qobject_cast<QComboBox*>(w->control("cboFirst"));
+  first->setCurrentIndex(0);
+  Set(w, "txtCourse", "0");
+  Set(w, "txtRun", "0");
+  Set(w, "txtNoonDecDeg", "10");
+  Set(w, "txtNoonHsDeg", "95");
+  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  EXPECT_FALSE(w->hasFix());
+  EXPECT_TRUE(w->fixText().startsWith(QStringLiteral("Noon sight:"))) << w->fixText().toStdString();
+  Set(w, "txtNoonHsDeg", "60");
+  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  ASSERT_TRUE(w->hasFix()) << w->fixText().toStdString();
+  // Ho 60°12', zenith distance 29°48' N of a Sun bearing S, plus 10° N.
+  EXPECT_NEAR(w->fix().position.lat, 39.8, 0.001);
+}
+
+TEST_F(PositionWindowTest, TheSheetIsSavedAsSvgAndPngAndPrinted) {
+  WorkTwoSights();
+  PositionWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  Set(w, "txtCourse", "90");
+  Set(w, "txtRun", "20");
+  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  ASSERT_TRUE(w->hasFix());
+  const std::string fix_figures = ChartLatitude(w->fix().position.lat);
+  QTemporaryDir dir;
+  const QString svg = dir.filePath("sheet.svg"), png = dir.filePath("sheet.png"), pdf = dir.filePath("sheet.pdf");
+  dialogs.save_to = svg;
+  w->saveSheetAs();
+  dialogs.save_to = png;
+  w->saveSheetAs();
+  EXPECT_TRUE(dialogs.failures.empty());
+
+  // The SVG reads as XML, draws, and holds the fix's figures.
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  int lines = 0;
+  QString texts;
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement) {
+      lines += xml.name() == QLatin1String("path") || xml.name() == QLatin1String("polyline") || xml.name() == QLatin1String("line");
+      if (xml.name() == QLatin1String("text")) texts += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_GT(lines, 5);
+  EXPECT_TRUE(texts.contains(QString::fromStdString(fix_figures))) << texts.toStdString();
+  EXPECT_TRUE(QSvgRenderer(svg).isValid());
+
+  QImage image(png);
+  EXPECT_FALSE(image.isNull());
+  EXPECT_GT(image.width(), 500);
+
+  dialogs.print_to = pdf;
+  w->printSheet();
+  EXPECT_EQ(dialogs.print_dialogs, 1);
+  EXPECT_TRUE(dialogs.print_failures.empty());
+  EXPECT_GT(QFileInfo(pdf).size(), 1000);
+  // For a look at the window as it stands: TIMESIGHT_SHOT_DIR=folder.
+  if (qEnvironmentVariableIsSet("TIMESIGHT_SHOT_DIR")) {
+    w->grab().save(qEnvironmentVariable("TIMESIGHT_SHOT_DIR") + "/position.png");
+    QFile::copy(png, qEnvironmentVariable("TIMESIGHT_SHOT_DIR") + "/sheet.png");
+  }
+}
+
+TEST_F(PositionWindowTest, TheWorkedFormsMenuOpensIt) {
+  EnterReferenceSight();
+  Click("cmdMarovel");
+  QAction* action = form->position()->action();
+  EXPECT_TRUE(form->control("picOutput") == nullptr || form->control("picOutput")->actions().contains(action));
+  action->trigger();
+  ASSERT_NE(form->position()->positionWindow(), nullptr);
+  EXPECT_EQ(form->position()->positionWindow()->sightCount(), 1);
+  // Ticking "Round to table values" works the same sight again: still one.
+  Click("chkMinutes");
+  EXPECT_EQ(form->position()->positionWindow()->sightCount(), 1);
+}
+
+}  // namespace

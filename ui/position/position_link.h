@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/correction_settings.h"
+#include "core/sight_inputs.h"
+#include "core/sight_work.h"
+
+class PositionWindow;
+class QAction;
+class QWidget;
+class WorkedSightDialogs;
+
+// Joins the Position window to the main window without moving any control
+// of its face: Ctrl+F and "Position…" in the worked form's context menu
+// open it. Every sight that Calculate works is kept for it from the start
+// of the run; the window itself is made when it is first opened.
+class PositionLink : public QObject {
+  Q_OBJECT
+
+ public:
+  // `held` tells whether a box holds the focus now: the window then stays shut.
+  PositionLink(QWidget* window, WorkedSightDialogs& dialogs, std::function<CorrectionSettings()> corrections,
+               std::function<bool()> held);
+
+  void addSight(const SightInputs& in, const SightWork& w);
+  void open();
+  // The Position window once it has been opened, else nullptr.
+  PositionWindow* positionWindow() const;
+  // "Position…", for the worked form's context menu.
+  QAction* action() const { return action_; }
+
+ private:
+  QWidget* window_;
+  WorkedSightDialogs& dialogs_;
+  std::function<CorrectionSettings()> corrections_;
+  std::function<bool()> held_;
+  std::vector<std::pair<SightInputs, SightWork>> sights_;
+  QAction* action_ = nullptr;
+  QPointer<PositionWindow> position_;
+};

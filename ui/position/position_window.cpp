@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: MIT
+#include "ui/position/position_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include "core/box_verdict.h"
+#include "core/text_value.h"
+#include "position/noon_latitude.h"
+#include "position/plotting_sheet.h"
+#include "ui/copy_save_print/worked_sight_dialogs.h"
+#include "ui/look/application_title.h"
+#include "ui/output/result_announcer.h"
+#include "ui/position/plotting_sheet_view.h"
+#include "ui/position/sheet_painter.h"
+
+namespace {
+
+// The run's two boxes, guarded as the main window's boxes are.
+bool CourseOutOfRange(const FieldReading& r) { return TextValue(r.text) > 360; }
+bool DistanceOutOfRange(const FieldReading& r) { return TextValue(r.text) > 999.9; }
+constexpr FieldRule kRunRules[] = {
+    {"txtCourse", 5, "Course, true", "0 to 360", {}, DecimalPoint::AtMostOne, CourseOutOfRange, nullptr},
+    {"txtRun", 5, "Run, miles", "0 to 999.9", {}, DecimalPoint::AtMostOne, DistanceOutOfRange, nullptr},
+};
+
+// The key filter of a box: a key its rule would refuse never reaches it.
+class RuleValidator : public QValidator {
+ public:
+  RuleValidator(const FieldRule& rule, QObject* parent) : QValidator(parent), rule_(rule) {}
+  State validate(QString& input, int&) const override {
+    std::string so_far;
+    for (QChar c : input) {
+      if (!LetsThrough(rule_, c.unicode(), so_far, false)) return Invalid;
+      so_far += static_cast<char>(c.unicode());
+    }
+    return Acceptable;
+  }
+
+ private:
+  const FieldRule& rule_;
+};
+
+// The sheet drawn on a page or a picture of this size in pixels, its labels
+// in `font` as that device measures it.
+PlottingSheet SheetOnDevice(const SheetContent& content, QSizeF size, const QFont& font, QPaintDevice* device) {
+  return MakePlottingSheet(content, size.width(), size.height(), QFontMetricsF(font, device).height());
+}
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+PositionWindow::PositionWindow(WorkedSightDialogs& dialogs, std::function<CorrectionSettings()> corrections)
+    : dialogs_(dialogs), corrections_(std::move(corrections)) {
+  setWindowTitle(tr("Position") + QStringLiteral(" \u2014 ") + QString::fromUtf8(kApplicationTitle));
+  setObjectName("frmPosition");
+  auto* columns = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  columns->addLayout(left, 0);
+
+  auto* sights = new QGroupBox(tr("Sights worked"), this);
+  auto* sights_layout = new QVBoxLayout(sights);
+  list_ = new QListWidget(sights);
+  list_->setObjectName("lstSights");
+  list_->setAccessibleName(tr("Sights worked"));
+  list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 52);
+  sights_layout->addWidget(list_);
+  auto* remove = new QPushButton(tr("&Remove sight"), sights);
+  remove->setObjectName("cmdRemove");
+  connect(remove, &QPushButton::clicked, this, [this] { removeSight(list_->currentRow()); });
+  sights_layout->addWidget(remove);
+  left->addWidget(sights);
+
+  auto* noon = new QGroupBox(tr("Noon sight"), this);
+  auto* noon_form = new QFormLayout(noon);
+  auto* hs_row = new QHBoxLayout;
+  hs_row->addWidget(makeBox("txtNoonHsDeg", FindFieldRule("txtHsDeg"), true, 4));
+  hs_row->addWidget(new QLabel(QStringLiteral("°"), noon));
+  hs_row->addWidget(makeBox("txtNoonHsMin", FindFieldRule("txtHsMin"), false, 5));
+  hs_row->addWidget(new QLabel(QStringLiteral("'"), noon));
+  hs_row->addStretch();
+  noon_form->addRow(tr("hs"), hs_row);
+  auto* ie_row = new QHBoxLayout;
+  ie_row->addWidget(makeBox("txtNoonIEmin", FindFieldRule("txtIEmin"), false, 5));
+  ie_row->addWidget(new QLabel(QStringLiteral("'"), noon));
+  ie_kind_ = new QComboBox(noon);
+  ie_kind_->setObjectName("cboNoonIE");
+  ie_kind_->setAccessibleName(tr("Index error, kind"));
+  for (const char* kind : {kIeOnTheArc, kIeOffTheArcValue, kIeOffTheArcReading}) ie_kind_->addItem(QString::fromUtf8(kind));
+  ie_row->addWidget(ie_kind_);
+  ie_row->addStretch();
+  noon_form->addRow(tr("IE"), ie_row);
+  auto* dec_row = new QHBoxLayout;
+  dec_row->addWidget(makeBox("txtNoonDecDeg", FindFieldRule("txtDecDeg"), true, 3));
+  dec_row->addWidget(new QLabel(QStringLiteral("°"), noon));
+  dec_row->addWidget(makeBox("txtNoonDecMin", FindFieldRule("txtDecMin"), false, 5));
+  dec_row->addWidget(new QLabel(QStringLiteral("'"), noon));
+  dec_name_ = new QComboBox(noon);
+  dec_name_->setObjectName("cboNoonDec");
+  dec_name_->setAccessibleName(tr("Declination, name"));
+  dec_name_->addItems({QStringLiteral("N"), QStringLiteral("S")});
+  dec_row->addWidget(dec_name_);
+  dec_row->addStretch();
+  noon_form->addRow(tr("Dec"), dec_row);
+  bearing_ = new QComboBox(noon);
+  bearing_->setObjectName("cboNoonBearing");
+  bearing_->setAccessibleName(tr("The Sun bore at noon"));
+  bearing_->addItems({QStringLiteral("S"), QStringLiteral("N")});
+  noon_form->addRow(tr("Sun bore"), bearing_);
+  left->addWidget(noon);
+
+  auto* run = new QGroupBox(tr("Run between the sights"), this);
+  auto* run_form = new QFormLayout(run);
+  auto* course_row = new QHBoxLayout;
+  course_row->addWidget(makeBox("txtCourse", &kRunRules[0], true, 5));
+  course_row->addWidget(new QLabel(tr("° true"), run));
+  course_row->addStretch();
+  run_form->addRow(tr("Course"), course_row);
+  auto* miles_row = new QHBoxLayout;
+  miles_row->addWidget(makeBox("txtRun", &kRunRules[1], true, 5));
+  miles_row->addWidget(new QLabel(tr("miles"), run));
+  miles_row->addStretch();
+  run_form->addRow(tr("Distance"), miles_row);
+  left->addWidget(run);
+
+  auto* pick = new QGroupBox(tr("Fix"), this);
+  auto* pick_form = new QFormLayout(pick);
+  first_ = new QComboBox(pick);
+  first_->setObjectName("cboFirst");
+  second_ = new QComboBox(pick);
+  second_->setObjectName("cboSecond");
+  first_->setAccessibleName(tr("First sight"));
+  second_->setAccessibleName(tr("Second sight"));
+  pick_form->addRow(tr("First sight"), first_);
+  pick_form->addRow(tr("Second sight"), second_);
+  auto* work = new QPushButton(tr("&Work the fix"), pick);
+  work->setObjectName("cmdFix");
+  work->setDefault(true);
+  connect(work, &QPushButton::clicked, this, &PositionWindow::workFix);
+  pick_form->addRow(work);
+  left->addWidget(pick);
+
+  result_ = new QLabel(this);
+  result_->setObjectName("lblFix");
+  result_->setWordWrap(true);
+  result_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  result_->setMinimumHeight(result_->fontMetrics().height() * 4);
+  left->addWidget(result_);
+  announcer_ = new ResultAnnouncer(this);
+
+  auto* keep = new QHBoxLayout;
+  auto* copy = new QPushButton(tr("&Copy fix"), this);
+  copy->setObjectName("cmdCopyFix");
+  auto* save = new QPushButton(tr("&Save sheet…"), this);
+  save->setObjectName("cmdSaveSheet");
+  auto* print = new QPushButton(tr("&Print sheet…"), this);
+  print->setObjectName("cmdPrintSheet");
+  connect(copy, &QPushButton::clicked, this, &PositionWindow::copyFix);
+  connect(save, &QPushButton::clicked, this, &PositionWindow::saveSheetAs);
+  connect(print, &QPushButton::clicked, this, &PositionWindow::printSheet);
+  keep->addWidget(copy);
+  keep->addWidget(save);
+  keep->addWidget(print);
+  left->addLayout(keep);
+  left->addStretch();
+
+  sheet_ = new PlottingSheetView(this);
+  sheet_->setObjectName("picSheet");
+  columns->addWidget(sheet_, 1);
+
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &PositionWindow::copyFix);
+  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &PositionWindow::saveSheetAs);
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &PositionWindow::printSheet);
+  fillPickers();
+  showResult(tr("Work two sights in the main window, or one and a noon sight here, then Work the fix."), false);
+}
+
+QLineEdit* PositionWindow::makeBox(const char* name, const FieldRule* rule, bool required, int width_chars) {
+  auto* box = new QLineEdit(this);
+  box->setObjectName(name);
+  box->setMaxLength(rule->max_length);
+  box->setValidator(new RuleValidator(*rule, box));
+  box->setAccessibleName(tr(std::string(rule->quantity).c_str()));
+  box->setAccessibleDescription(Text(RangeText(*rule, false)));
+  box->setToolTip(Text(RangeText(*rule, false)));
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + 12);
+  Box entry{box, rule, required};
+  (std::string_view(name).starts_with("txtNoon") ? noon_boxes_ : run_boxes_).push_back(entry);
+  // A red box turns back once it is changed.
+  connect(box, &QLineEdit::textEdited, this, [box] { box->setPalette(QPalette()); });
+  return box;
+}
+
+QWidget* PositionWindow::control(std::string_view name) const {
+  return findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void PositionWindow::addSight(const SightInputs& in, const SightWork& w) {
+  Sight s{in, FiguresOf(in, w), w.Lat, SumnerLineOf(in, w)};
+  sights_.push_back(s);
+  const LineOfPosition& line = s.line.line;
+  list_->addItem(Text(GmtLabel(s.figures.gmt) + "  DR L " + ChartLatitude(s.dr_lat) + "  Lon " +
+                      ChartLongitude(line.through.lon_east) + "  Az " + BearingText(line.azimuth)));
+  list_->setCurrentRow(list_->count() - 1);
+  fillPickers();
+  showSightLines();
+}
+
+int PositionWindow::sightCount() const { return static_cast<int>(sights_.size()); }
+
+void PositionWindow::removeSight(int row) {
+  if (row < 0 || row >= sightCount()) return;
+  sights_.erase(sights_.begin() + row);
+  delete list_->takeItem(row);
+  fillPickers();
+  has_fix_ = false;
+  showSightLines();
+}
+
+// The first sight is any time sight, the second any other or the noon
+// latitude; by default the last two worked.
+void PositionWindow::fillPickers() {
+  first_->clear();
+  second_->clear();
+  for (int i = 0; i < list_->count(); ++i) {
+    first_->addItem(list_->item(i)->text());
+    second_->addItem(list_->item(i)->text());
+  }
+  second_->addItem(tr("Noon latitude"));
+  first_->setCurrentIndex(std::max(0, sightCount() - 2));
+  second_->setCurrentIndex(sightCount() >= 2 ? sightCount() - 1 : sightCount());
+}
+
+void PositionWindow::refuse(QLineEdit* box, const QString& reason) {
+  QPalette red = box->palette();
+  red.setColor(QPalette::Base, Qt::red);
+  red.setColor(QPalette::Text, Qt::white);
+  box->setPalette(red);
+  box->setAccessibleDescription(tr("Invalid entry.") + QLatin1Char(' ') + reason);
+  marked_.push_back(box);
+  showResult(reason, true);
+}
+
+bool PositionWindow::boxesTaken(const std::vector<Box>& boxes) {
+  for (const Box& b : boxes) {
+    const std::string text = b.edit->text().toStdString();
+    const QString range = Text(RangeText(*b.rule, false));
+    BoxVerdict verdict = JudgeBox(*b.rule, text, false);
+    if (verdict.kind == BoxVerdict::Missing && !b.required) continue;
+    if (verdict.kind == BoxVerdict::Missing) return refuse(b.edit, tr("%1: missing").arg(range)), false;
+    if (verdict.kind != BoxVerdict::Taken) return refuse(b.edit, tr("%1: %2 is not taken").arg(range, b.edit->text())), false;
+  }
+  return true;
+}
+
+void PositionWindow::showResult(const QString& text, bool refused) {
+  result_->setText(text);
+  result_->setAccessibleName(text);
+  if (refused || has_fix_) announcer_->announce(text);
+}
+
+FixSight PositionWindow::fixSightOf(const Sight& s) const { return TimeSightForFix(s.figures, s.dr_lat); }
+
+// Before any fix the sheet shows each sight's line through its worked
+// position.
+void PositionWindow::showSightLines() {
+  SheetContent content;
+  for (const Sight& s : sights_) content.lines.push_back({s.line.line, GmtLabel(s.figures.gmt), false});
+  if (!sights_.empty()) content.dr = sights_.back().line.line.through;
+  sheet_->setContent(content);
+  if (!has_fix_) result_->clear();
+}
+
+void PositionWindow::workFix() {
+  for (QLineEdit* box : marked_) {
+    box->setPalette(QPalette());
+    box->setAccessibleDescription(box->toolTip());
+  }
+  marked_.clear();
+  has_fix_ = false;
+  const int first = first_->currentIndex(), second = second_->currentIndex();
+  const bool noon = second == sightCount();
+  if (first < 0 || first >= sightCount() || (!noon && second == first)) {
+    sheet_->setContent({});
+    return showResult(tr("Pick two different sights, or a sight and the noon latitude."), true);
+  }
+  if (!boxesTaken(run_boxes_)) return sheet_->setContent({});
+  Run run{TextValue(run_boxes_[0].edit->text().toStdString()), TextValue(run_boxes_[1].edit->text().toStdString())};
+
+  FixSight a = fixSightOf(sights_[static_cast<std::size_t>(first)]);
+  FixSight b;
+  if (noon) {
+    if (!boxesTaken(noon_boxes_)) return sheet_->setContent({});
+    NoonInputs in;
+    in.sight.HsDegText = noon_boxes_[0].edit->text().toStdString();
+    in.sight.HsMinText = noon_boxes_[1].edit->text().toStdString();
+    in.sight.IeMinText = noon_boxes_[2].edit->text().toStdString();
+    in.sight.IeMode = ie_kind_->currentText().toStdString();
+    in.sight.DecDegText = noon_boxes_[3].edit->text().toStdString();
+    in.sight.DecMinText = noon_boxes_[4].edit->text().toStdString();
+    in.sight.DecSouth = dec_name_->currentIndex() == 1;
+    in.sight.Corrections = corrections_();
+    in.bearing = bearing_->currentText().toStdString();
+    NoonWork work;
+    std::string refusal = WorkNoonLatitude(in, work);
+    if (!refusal.empty()) return refuse(noon_boxes_[0].edit, tr("Noon sight: %1").arg(Text(refusal))), sheet_->setContent({});
+    b = NoonForFix(work);
+  } else {
+    b = fixSightOf(sights_[static_cast<std::size_t>(second)]);
+  }
+  fix_ = CrossSights(a, run, b);
+  if (!fix_.refusal.empty()) {
+    sheet_->setContent({});
+    return showResult(tr("No fix: %1").arg(Text(fix_.refusal)), true);
+  }
+  has_fix_ = true;
+  QString text = tr("Fix %1 %2; cut %3°; %4 workings")
+                     .arg(Text(ChartLatitude(fix_.position.lat)), Text(ChartLongitude(fix_.position.lon_east)),
+                          Text(Fixed(fix_.cut, 1)), QString::number(fix_.workings));
+  for (const std::string& warning : fix_.warnings) text += QLatin1Char('\n') + tr("Warning: %1").arg(Text(warning));
+  sheet_->setContent(SheetOfFix(fix_, a, b, fix_.second_at_dr.line.through));
+  showResult(text, false);
+}
+
+QString PositionWindow::fixText() const { return result_->text(); }
+
+void PositionWindow::copyFix() {
+  if (!has_fix_) return QApplication::beep();
+  QApplication::clipboard()->setText(fixText() + QLatin1Char('\n') + Text(sheet_->sheet().description) + QLatin1Char('\n'));
+}
+
+bool PositionWindow::saveSheet(const QString& file) {
+  const QSizeF size(1040, 840);
+  if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    QSvgGenerator svg;
+    svg.setFileName(file);
+    svg.setSize(size.toSize());
+    svg.setViewBox(QRectF(QPointF(0, 0), size));
+    svg.setTitle(tr("Plotting sheet"));
+    PlottingSheet sheet = SheetOnDevice(sheet_->content(), size, font(), &svg);
+    svg.setDescription(Text(sheet.description));
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    PaintSheet(painter, sheet, PaperInk(font()));
+    return painter.end();
+  }
+  QImage image(size.toSize(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  PaintSheet(painter, SheetOnDevice(sheet_->content(), size, font(), &image), PaperInk(font()));
+  painter.end();
+  return image.save(file, "PNG");
+}
+
+void PositionWindow::saveSheetAs() {
+  QString file = dialogs_.SaveFileName(this, QStringLiteral("plotting-sheet.png"));
+  if (file.isEmpty()) return;
+  const bool existed = QFileInfo::exists(file);
+  if (!saveSheet(file)) dialogs_.SaveFailed(this, file, tr("the picture could not be written"), existed);
+}
+
+void PositionWindow::printSheet() {
+  QPrinter printer;
+  printer.setDocName(tr("Plotting sheet"));
+  if (!dialogs_.SetUpPrinter(this, printer)) return;
+  QPainter painter;
+  if (!painter.begin(&printer)) return dialogs_.PrintFailed(this, printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName());
+  const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  QFont font = this->font();
+  font.setPointSizeF(10);
+  PlottingSheet sheet = SheetOnDevice(sheet_->content(), page.size(), font, &printer);
+  PaintSheet(painter, sheet, PaperInk(font));
+  painter.end();
+}
