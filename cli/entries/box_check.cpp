@@ -22,10 +22,11 @@ std::string BoxRefusal(const FieldRule& rule, std::string_view what, std::string
       return lead + Quoted(shown) + ": " + Quoted(text.substr(i, end - i)) + " is not taken" + range;
     }
     case BoxVerdict::TooLong:
-      return lead + std::string(shown) + " has more than " + std::to_string(rule.max_length) +
+      // A value of a hundred thousand digits is not echoed whole.
+      return lead + ShownName(shown) + " has more than " + std::to_string(rule.max_length) +
              (rule.max_length == 1 ? " character" : " characters") + range;
     case BoxVerdict::OutOfRange: {
-      std::string why = lead + std::string(shown) + " is out of range";
+      std::string why = lead + ShownName(shown) + " is out of range";
       // The pole is the one latitude that takes no minutes.
       if (!rule.drives.empty() && TextValue(text) <= 90.0 && driven_value != 0.0) why += " with minutes other than 0";
       return why + range;

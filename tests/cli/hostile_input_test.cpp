@@ -150,6 +150,15 @@ const EchoCase kEchoes[] = {
 
 class EchoTest : public testing::TestWithParam<EchoCase> {};
 
+// A value far too long for its box is refused with its first figures only.
+TEST(LongValue, IsEchoedCut) {
+  CliRun run = RunCliWith({"--gmt", "123000", "--dec", kLongDigits + " 00.0 N", "--lat", "40 00.0 N", "--hs",
+                           "30 00.0", "--eqt", "5 0 ahead", "--morning"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(Lines(run.err).at(0), "timesight-cli: --dec: degrees \"7777777777777777777777777777777777777777...\" has "
+                                  "more than 2 characters (Declination, degrees: 0 to 23)");
+}
+
 TEST_P(EchoTest, QuotesWithControlBytesWrittenOut) {
   CliRun run = RunCliWith(GetParam().args);
   EXPECT_EQ(run.status, 2);
