@@ -82,11 +82,13 @@ inline char* DigitsLeftward(char* at, Unsigned& n, int count) {
 
 // Writes n units of the pattern's last place: its whole digits, padded with
 // zeros to the pattern's least number (none for a zero whole part of a
-// pattern without any), then "." and its decimals.
+// pattern without any), then "." and its decimals; -1 when that is more than
+// kFigureCells.
 inline int FixedFromUnits(char* out, bool negative, std::uint64_t n, DigitPattern p) {
   int whole = p.integer_digits;
   while (p.decimals + whole < 20 && n >= kTens[p.decimals + whole]) ++whole;
   const int length = (negative ? 1 : 0) + whole + (p.decimals > 0 ? p.decimals + 1 : 0);
+  if (length > kFigureCells) return -1;  // a pattern of more zeros than the cells hold
   char* at = out + length;
   if (n <= 0xFFFFFFFFu) {
     // Most figures: division in 32 bits is a multiply.

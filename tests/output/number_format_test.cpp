@@ -102,4 +102,12 @@ TEST(NumberFormatLocaleTest, PointStaysAPointUnderACommaLocale) {
   std::setlocale(LC_ALL, saved.c_str());
 }
 
+// A pattern wider than the cells a figure is written into is written whole,
+// not past the cells' end (AddressSanitizer stops the overrun).
+TEST(FormatPatternTest, PatternWiderThanTheCellsIsWrittenWhole) {
+  const std::string forty(40, '0');
+  EXPECT_EQ(FormatPattern(std::int16_t{5}, forty), std::string(39, '0') + "5");
+  EXPECT_EQ(FormatPattern(-2.5f, forty + ".0"), "-" + std::string(38, '0') + "02.5");
+}
+
 }  // namespace
