@@ -41,7 +41,9 @@ class PositionWindowTest : public Form8Fixture {
     Key(Qt::Key_F, Qt::ControlModifier);
     PositionWindow* w = form->position()->positionWindow();
     EXPECT_NE(w, nullptr);
-    if (w) EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
     return w;
   }
 
@@ -193,6 +195,12 @@ TEST_F(PositionWindowTest, TheSheetIsSavedAsSvgAndPngAndPrinted) {
   if (qEnvironmentVariableIsSet("TIMESIGHT_SHOT_DIR")) {
     w->grab().save(qEnvironmentVariable("TIMESIGHT_SHOT_DIR") + "/position.png");
     QFile::copy(png, qEnvironmentVariable("TIMESIGHT_SHOT_DIR") + "/sheet.png");
+    QPalette dark;
+    for (auto [role, colour] : {std::pair{QPalette::Window, 0x2b2b2b}, {QPalette::Base, 0x1e1e1e}, {QPalette::Button, 0x3c3c3c},
+                                {QPalette::Text, 0xeeeeee}, {QPalette::WindowText, 0xeeeeee}, {QPalette::ButtonText, 0xeeeeee}})
+      dark.setColor(role, QColor::fromRgb(static_cast<QRgb>(colour)));
+    w->setPalette(dark);
+    w->grab().save(qEnvironmentVariable("TIMESIGHT_SHOT_DIR") + "/position-dark.png");
   }
 }
 
