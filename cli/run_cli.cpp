@@ -14,6 +14,7 @@
 #include "cli/entries/quoted_text.h"
 #include "cli/logbook/logbook.h"
 #include "cli/logbook/progress_line.h"
+#include "cli/sight/sheet_svg.h"
 #include "cli/entries/sight_builder.h"
 #include "cli/sight/sight_result.h"
 
@@ -115,6 +116,26 @@ int RunCheckFile(const CommandLine& cl, const CliStreams& io, const AlmanacSourc
   return Finished(io, result.Ok() ? kAllWorked : kSomeRefused);
 }
 
+// The plotting sheet's size in pixels, and its labels' height.
+constexpr double kSheetWidth = 800;
+constexpr double kSheetHeight = 600;
+constexpr double kSheetTextHeight = 16;
+
+// Writes the sheet of one worked line, about its worked position as the DR.
+// Empty when written, else why not.
+std::string WritePlot(const std::string& path, const SheetLine& line) {
+  SheetContent content;
+  content.dr = line.line.through;
+  content.lines.push_back(line);
+  const std::string svg = SheetSvg(MakePlottingSheet(content, kSheetWidth, kSheetHeight, kSheetTextHeight));
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return std::strerror(errno);
+  const bool written = std::fwrite(svg.data(), 1, svg.size(), f) == svg.size() && std::fflush(f) == 0;
+  const int write_errno = errno;
+  if (std::fclose(f) != 0 || !written) return std::strerror(written ? errno : write_errno);
+  return {};
+}
+
 int RunOneSight(const CommandLine& cl, const CliStreams& io, const AlmanacSource& almanac) {
   BuiltSight sight = BuildSight(cl.entries, almanac);
   // A value the window would not take is the navigator's to mend, as in the
@@ -131,6 +152,12 @@ int RunOneSight(const CommandLine& cl, const CliStreams& io, const AlmanacSource
     // The worked form has nothing to show; the tables show the row.
     if (cl.output != OutputForm::Worked) writer.Write(result);
     return Finished(io, kSomeRefused);
+  }
+  // The sheet before the output, so that a sheet that cannot be written
+  // leaves nothing on standard output, as every usage error does.
+  if (cl.plot) {
+    std::string unwritten = WritePlot(cl.plot_path, *result.sheet_line);
+    if (!unwritten.empty()) return UsageError(io, "--plot " + ShownName(cl.plot_path) + ": " + unwritten);
   }
   if (!result.warning.empty()) std::fprintf(io.err, "timesight-cli: warning: %s\n", result.warning.c_str());
   writer.Write(result);

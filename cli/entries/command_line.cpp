@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Role { Entry, Flag, Csv, Check, Output, Help, Version };
+enum class Role { Entry, Flag, Csv, Check, Plot, Output, Help, Version };
 
 struct OptionSpec {
   std::string_view name;
@@ -48,6 +48,9 @@ constexpr OptionSpec kOptions[] = {
   {"--check",     Role::Check,   {}, {}, "FORM|-",  "check a student's worked form, as text (- reads standard input), against "
                                                     "the sight of the options: each line ok or differs, the first wrong line "
                                                     "and the slip that gives it"},
+  {"--plot",      Role::Plot,    {}, {}, "FILE.svg", "draw the sight's plotting sheet, its line of position about the DR, as an "
+                                                    "SVG picture in FILE.svg (not standard output, which takes the worked "
+                                                    "sight)"},
   {"--output",    Role::Output,  {}, {}, "worked|csv|json", "what to write: the worked sights (the default), a CSV row or a "
                                                     "JSON line per sight"},
   {"--help",      Role::Help,    {}, {}, {},        "show this text and end"},
@@ -56,7 +59,8 @@ constexpr OptionSpec kOptions[] = {
 // clang-format on
 
 bool TakesValue(const OptionSpec& o) {
-  return o.role == Role::Entry || o.role == Role::Csv || o.role == Role::Check || o.role == Role::Output;
+  return o.role == Role::Entry || o.role == Role::Csv || o.role == Role::Check || o.role == Role::Plot ||
+         o.role == Role::Output;
 }
 
 // A switch that a logbook's column writes yes or no may be given so.
@@ -170,6 +174,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         cl.check_path = value;
         if (value.empty()) fail("--check needs a file name, or - for standard input");
         break;
+      case Role::Plot:
+        cl.plot = true;
+        cl.plot_path = value;
+        if (value.empty() || value == "-") fail("--plot needs a file name: the sheet is not written to standard output");
+        break;
       case Role::Output: {
         bool known = false;
         for (const OutputName& out : kOutputs) {
@@ -186,6 +195,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     }
   }
   if (cl.check && cl.csv) fail("give --check or --csv, not both");
+  if (cl.plot && (cl.csv || cl.check)) fail("--plot draws a single sight's line: give it without --csv or --check");
   if (cl.check && cl.output == OutputForm::Csv) fail("--check writes worked or json output, not csv");
   return cl;
 }
@@ -196,7 +206,7 @@ std::string HelpText() {
       "         --hs \"DDD MM.m\" [--ie \"D MM.m KIND\"] --eqt \"M S ahead|behind\"\n"
       "         --morning|--afternoon [--table] [--dms] [--date YYYY-MM-DD]\n"
       "         [--corrections book|full] [--eye \"4.5 m\"|\"15 ft\"] [--temperature C]\n"
-      "         [--pressure HPA] [--output worked|csv|json]\n"
+      "         [--pressure HPA] [--plot FILE.svg] [--output worked|csv|json]\n"
       "       timesight-cli --csv FILE|- [--output worked|csv|json]\n"
       "         [options for every row]\n"
       "       timesight-cli [the sight's options] --check FORM|- [--output json]\n"
@@ -248,6 +258,12 @@ std::string HelpText() {
       "the semidiameter and parallax (from the almanac with --date, else 16.0'\n"
       "assumed): use it for a real sight. A sight under 5 degrees is worked with a\n"
       "warning.\n"
+      "\n"
+      "--plot draws the sheet a navigator plots the sight on: a Mercator graticule\n"
+      "labelled in degrees and minutes, a scale of miles, the DR (the line's worked position) as a\n"
+      "cross, the line of position 30 miles either way labelled with its GMT, and an\n"
+      "arrow towards the Sun. The file is written only when the sight is worked; one\n"
+      "that cannot be written is a usage error.\n"
       "\n"
       "Exit status: 0 every sight worked; 1 some sight or row refused (the reason,\n"
       "with its row, in the output and on standard error); 2 a usage error, and\n"

@@ -15,6 +15,8 @@ struct CommandLine {
   std::string csv_path;  // "-" is standard input
   bool check = false;    // check a student's form against the sight
   std::string check_path;  // "-" is standard input
+  bool plot = false;       // draw the sight's plotting sheet
+  std::string plot_path;   // the SVG file it is written to, never standard output
   OutputForm output = OutputForm::Worked;
   bool help = false;
   bool version = false;

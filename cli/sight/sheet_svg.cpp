@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/sight/sheet_svg.h"
 
+#include <iterator>
+
 #include "position/chart_text.h"
 
 namespace {
@@ -34,6 +36,18 @@ std::string Stroke(const SheetItem& item) {
 
 constexpr const char* kAnchors[] = {"start", "middle", "end"};
 
+// Each item names what it draws, in SheetRole's order, so that a reader of
+// the file (a stylesheet, a script, a test) can tell a line from the graticule.
+constexpr const char* kRoleClasses[] = {
+    "parallel", "meridian",  "parallel-label", "meridian-label", "scale", "scale-label", "dr",
+    "dr-label", "line", "advanced-line", "line-label", "sun-arrow", "fix", "fix-label",
+};
+static_assert(std::size(kRoleClasses) == static_cast<std::size_t>(SheetRole::FixLabel) + 1);
+
+std::string ClassOf(const SheetItem& item) {
+  return std::string(" class=\"") + kRoleClasses[static_cast<int>(item.role)] + "\"";
+}
+
 }  // namespace
 
 std::string SheetSvg(const PlottingSheet& sheet) {
@@ -45,22 +59,23 @@ std::string SheetSvg(const PlottingSheet& sheet) {
   for (const SheetItem& item : sheet.items) {
     switch (item.kind) {
       case SheetItem::Kind::Segment:
-        svg += "<line x1=\"" + Px(item.points[0].x) + "\" y1=\"" + Px(item.points[0].y) + "\" x2=\"" + Px(item.points[1].x) +
+        svg += "<line" + ClassOf(item) + " x1=\"" + Px(item.points[0].x) + "\" y1=\"" + Px(item.points[0].y) + "\" x2=\"" + Px(item.points[1].x) +
                "\" y2=\"" + Px(item.points[1].y) + "\"" + Stroke(item) + "/>\n";
         break;
       case SheetItem::Kind::Polygon: {
         std::string points;
         for (const SheetPoint& p : item.points) points += (points.empty() ? "" : " ") + Px(p.x) + "," + Px(p.y);
-        svg += "<polygon points=\"" + points + "\" fill=\"#000000\"/>\n";
+        svg += "<polygon" + ClassOf(item) + " points=\"" + points + "\" fill=\"#000000\"/>\n";
         break;
       }
       case SheetItem::Kind::Circle:
-        svg += "<circle cx=\"" + Px(item.points[0].x) + "\" cy=\"" + Px(item.points[0].y) + "\" r=\"" + Px(item.radius) +
+        svg += "<circle" + ClassOf(item) + " cx=\"" + Px(item.points[0].x) + "\" cy=\"" + Px(item.points[0].y) + "\" r=\"" + Px(item.radius) +
                "\" fill=\"none\"" + Stroke(item) + "/>\n";
         break;
       case SheetItem::Kind::Text:
-        svg += "<text x=\"" + Px(item.points[0].x) + "\" y=\"" + Px(item.points[0].y) + "\" text-anchor=\"" +
-               kAnchors[static_cast<int>(item.anchor)] + "\" font-family=\"sans-serif\" font-size=\"" + font_size +
+        svg += "<text" + ClassOf(item) + " x=\"" + Px(item.points[0].x) + "\" y=\"" + Px(item.points[0].y) +
+               "\" text-anchor=\"" + kAnchors[static_cast<int>(item.anchor)] +
+               "\" font-family=\"sans-serif\" font-size=\"" + font_size +
                "\" stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"" +
                (item.bold ? " font-weight=\"bold\"" : "") + " fill=\"#000000\">" + Escaped(item.text) + "</text>\n";
         break;

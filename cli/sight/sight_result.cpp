@@ -51,6 +51,7 @@ void SightWorker::Work(const BuiltSight& sight, bool with_lines, SightResult& re
   result.civil_date = sight.civil_date;
   result.gmt_used = sight.gmt_used;
   result.lon_minus_logged.clear();
+  result.sheet_line.reset();
   result.fault = sight.refusal;
   if (!sight.refusal.empty()) return;
 
@@ -89,6 +90,7 @@ void SightWorker::Work(const BuiltSight& sight, bool with_lines, SightResult& re
   result.azimuth = BearingFigure(line.azimuth.true_bearing);
   result.lon_per_lat = Fixed(line.line.lon_per_lat, 2);
   if (!line.warning.empty()) result.warning += (result.warning.empty() ? "" : "; ") + line.warning;
+  result.sheet_line = SheetLine{line.line, GmtLabel(FiguresOf(in, w).gmt)};
   if (with_lines) {
     DisplayMarovel(w, in, surface_);
     result.lines = surface_.Lines();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/entries/sight_builder.h"
 #include "output/print_surface.h"
+#include "position/plotting_sheet.h"
 
 // What the command line reports of one sight: the figures of the result
 // columns, as the worked sight prints them, and the worked sight itself.
@@ -30,6 +32,9 @@ struct SightResult {
   std::string gmt_used;       // "14:05:00", the GMT worked at
   std::string lon_minus_logged;  // "+12.3", minutes of arc east of the logged longitude
   std::vector<std::string> lines;  // the thirteen lines, when asked for
+  // The line of position through the worked longitude, labelled with its
+  // GMT, for a plotting sheet; none when the sight was not worked.
+  std::optional<SheetLine> sheet_line;
 };
 
 // Works built sights one after another with one record and one print
