@@ -123,7 +123,8 @@ class PlotOption(unittest.TestCase):
         args = SIGHTS[0][1]
         for name, path in (("a folder", self.dir.name),
                            ("a missing folder", os.path.join(self.dir.name, "missing", "sheet.svg")),
-                           ("standard output", "-"), ("no name", "")):
+                           ("standard output", "-"), ("no name", ""),
+                           ("a full disk", "/dev/full")):
             with self.subTest(name):
                 r = run(args + ["--plot", path])
                 self.assertEqual(r.returncode, 2, r.stderr)
