@@ -14,8 +14,8 @@ const char* Ordinal(int which) { return which == 1 ? "first" : "second"; }
 
 // One working of one sight at a latitude; empty when the Sun cannot stand
 // at the sight's altitude there.
-std::optional<WorkedLine> WorkAt(const FixSight& sight, double lat) {
-  WorkedLine out;
+std::optional<PlottedLine> WorkAt(const FixSight& sight, double lat) {
+  PlottedLine out;
   if (sight.kind == FixSight::Kind::Noon) {
     out.worked_lat = sight.lat;
     out.line.through = {sight.lat, 0};
@@ -37,8 +37,8 @@ std::optional<WorkedLine> WorkAt(const FixSight& sight, double lat) {
 // circle's highest or lowest latitude, when the Sun bore near the
 // meridian), half the way from the last latitude it was worked at, and so
 // on: the circle reaches every latitude between.
-std::optional<WorkedLine> WorkTowards(const FixSight& sight, std::optional<double> last, double lat) {
-  std::optional<WorkedLine> w = WorkAt(sight, lat);
+std::optional<PlottedLine> WorkTowards(const FixSight& sight, std::optional<double> last, double lat) {
+  std::optional<PlottedLine> w = WorkAt(sight, lat);
   for (int halving = 0; !w && last && halving < 30; ++halving) {
     lat = *last + (lat - *last) / 2;
     w = WorkAt(sight, lat);
@@ -119,9 +119,9 @@ Fix CrossSights(const FixSight& first, const Run& run, const FixSight& second) {
   std::optional<Position> previous;
   double last_move = 0;
   for (int working = 1; working <= kMostWorkings; ++working) {
-    std::optional<WorkedLine> a = WorkTowards(first, last1, lat1);
+    std::optional<PlottedLine> a = WorkTowards(first, last1, lat1);
     if (!a) return Refused(CannotWork(1, lat1));
-    std::optional<WorkedLine> b = WorkTowards(second, last2, lat2);
+    std::optional<PlottedLine> b = WorkTowards(second, last2, lat2);
     if (!b) return Refused(CannotWork(2, lat2));
     last1 = a->worked_lat;
     last2 = b->worked_lat;
@@ -167,7 +167,7 @@ Fix CrossSights(const FixSight& first, const Run& run, const FixSight& second) {
     fix.warnings.push_back("the lines cross at " + Fixed(fix.cut, 1) +
                            "°, less than 30°: a small error in either moves the fix far along the other");
   }
-  const WorkedLine* lines[] = {&fix.first, &fix.second};
+  const PlottedLine* lines[] = {&fix.first, &fix.second};
   const bool noon[] = {first_noon, second_noon};
   for (int i = 0; i < 2; ++i) {
     if (noon[i] || !NearMeridian(lines[i]->line.azimuth)) continue;

@@ -22,7 +22,7 @@ FixSight NoonForFix(const NoonWork& noon);
 
 // A line of position as a plotting sheet draws it: the line, and for a time
 // sight the Sun's azimuth and the hour angle it was worked with.
-struct WorkedLine {
+struct PlottedLine {
   LineOfPosition line;  // a noon's runs through the fix's longitude
   SunAzimuth azimuth;   // a time sight's
   double hour_angle = 0;
@@ -43,10 +43,10 @@ struct Fix {
   int workings = 0;     // how many times the sights were worked
   bool settled = false;
   std::vector<std::string> warnings;  // in words; empty when none
-  WorkedLine first_at_dr;   // the first working of each sight
-  WorkedLine second_at_dr;
-  WorkedLine first;         // the last working of each sight
-  WorkedLine second;
+  PlottedLine first_at_dr;   // the first working of each sight
+  PlottedLine second_at_dr;
+  PlottedLine first;         // the last working of each sight
+  PlottedLine second;
   LineOfPosition first_advanced;  // the first line carried by the run
 };
 

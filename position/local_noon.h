@@ -10,13 +10,9 @@
 // longitude east in time, carried into the day before or after when it
 // falls outside 0-24h at Greenwich. The equation of time is the almanac's
 // at that instant (found twice; it changes by under a second an hour).
-struct GreenwichInstant {
+struct NoonAtGreenwich {
   CivilDate date;
   double ut_hours = 0;
 };
 // Empty when the almanac does not cover the date.
-std::optional<GreenwichInstant> LocalNoonAtGreenwich(const CivilDate& date, double lon_east);
-
-// The civil date `days` after `date` (before, when negative), on the
-// Gregorian calendar.
-CivilDate DaysAfter(const CivilDate& date, int days);
+std::optional<NoonAtGreenwich> LocalNoonAtGreenwich(const CivilDate& date, double lon_east);

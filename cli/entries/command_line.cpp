@@ -29,6 +29,9 @@ constexpr OptionSpec kOptions[] = {
   {"--eqt",       Role::Entry, Entry::Eqt},
   {"--morning",   Role::Flag,  Entry::Sight, "morning",   {}, "the sight was taken in the morning"},
   {"--afternoon", Role::Flag,  Entry::Sight, "afternoon", {}, "the sight was taken in the afternoon"},
+  {"--noon",      Role::Flag,  Entry::Sight, "noon",      {}, "a noon sight: the meridian altitude gives the latitude (with --hs, --ie, "
+                                                              "--bearing, and --dec or --date and --dr-lon)"},
+  {"--bearing",   Role::Entry, Entry::Bearing},
   {"--table",     Role::Flag,  Entry::Table, "yes",       {}, "Round to table values: every angle in whole minutes, as a table look-up; also --table yes|no"},
   {"--dms",       Role::Flag,  Entry::Dms,   "yes",       {}, "hs and the index error in degrees, minutes and seconds; also --dms yes|no"},
   {"--date",      Role::Entry, Entry::Date},
@@ -51,8 +54,8 @@ constexpr OptionSpec kOptions[] = {
   {"--plot",      Role::Plot,    {}, {}, "FILE.svg", "draw the sight's plotting sheet, its line of position about the DR, as an "
                                                     "SVG picture in FILE.svg (not standard output, which takes the worked "
                                                     "sight)"},
-  {"--output",    Role::Output,  {}, {}, "worked|csv|json", "what to write: the worked sights (the default), a CSV row or a "
-                                                    "JSON line per sight"},
+  {"--output",    Role::Output,  {}, {}, "worked|csv|json|fixes", "what to write: the worked sights (the default), a CSV row "
+                                                    "or a JSON line per sight, or with --csv a CSV row per fix"},
   {"--help",      Role::Help,    {}, {}, {},        "show this text and end"},
   {"--version",   Role::Version, {}, {}, {},        "show the version and end"},
 };
@@ -77,7 +80,8 @@ struct OutputName {
   std::string_view name;
   OutputForm form;
 };
-constexpr OutputName kOutputs[] = {{"worked", OutputForm::Worked}, {"csv", OutputForm::Csv}, {"json", OutputForm::Json}};
+constexpr OutputName kOutputs[] = {
+    {"worked", OutputForm::Worked}, {"csv", OutputForm::Csv}, {"json", OutputForm::Json}, {"fixes", OutputForm::Fixes}};
 
 // A help text in lines of at most 79 columns, each indented six.
 std::string Wrapped(std::string_view text) {
@@ -187,7 +191,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             known = true;
           }
         }
-        if (!known) fail("--output is worked, csv or json, not " + Quoted(value));
+        if (!known) fail("--output is worked, csv, json or fixes, not " + Quoted(value));
         break;
       }
       case Role::Help: cl.help = true; break;
@@ -197,6 +201,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   if (cl.check && cl.csv) fail("give --check or --csv, not both");
   if (cl.plot && (cl.csv || cl.check)) fail("--plot draws a single sight's line: give it without --csv or --check");
   if (cl.check && cl.output == OutputForm::Csv) fail("--check writes worked or json output, not csv");
+  if (cl.output == OutputForm::Fixes && !cl.csv) fail("--output fixes crosses the rows of a logbook: give --csv");
   return cl;
 }
 
@@ -207,7 +212,9 @@ std::string HelpText() {
       "         --morning|--afternoon [--table] [--dms] [--date YYYY-MM-DD]\n"
       "         [--corrections book|full] [--eye \"4.5 m\"|\"15 ft\"] [--temperature C]\n"
       "         [--pressure HPA] [--plot FILE.svg] [--output worked|csv|json]\n"
-      "       timesight-cli --csv FILE|- [--output worked|csv|json]\n"
+      "       timesight-cli --noon --hs \"DDD MM.m\" [--ie \"D MM.m KIND\"] --bearing N|S\n"
+      "         --dec \"DD MM.m N|S\"|--date YYYY-MM-DD --dr-lon \"DDD MM.m E|W\"\n"
+      "       timesight-cli --csv FILE|- [--output worked|csv|json|fixes]\n"
       "         [options for every row]\n"
       "       timesight-cli [the sight's options] --check FORM|- [--output json]\n"
       "\n"
@@ -247,6 +254,12 @@ std::string HelpText() {
       "civil_date and gmt_used, the Greenwich date and time the almanac was entered\n"
       "with; with --dr-lon or --logged-lon, also lon_minus_logged (signed minutes,\n"
       "east positive).\n"
+      "A noon sight (--noon, or sight noon in a logbook) also writes lat.\n"
+      "\n"
+      "Output fixes (with --csv): rows of the same fix column are crossed, two by two;\n"
+      "the later row's course and run are the run since the earlier. One row per fix:\n"
+      "fix,lat,lon,cut,workings,warning,fault, each sight worked again at the\n"
+      "latitude the fix gives until it moves less than 0.05'.\n"
       "\n"
       "With --corrections (or eye, temperature, pressure), also ho, the observed\n"
       "altitude as worked (D MM.m), correction, the total from hs + IC to Ho (signed\n"

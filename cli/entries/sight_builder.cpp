@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <charconv>
+#include <cmath>
 
 #include "cli/entries/box_check.h"
 #include "cli/entries/logbook_time_entries.h"
@@ -12,6 +13,7 @@
 #include "core/correction_settings.h"
 #include "core/entry_words.h"
 #include "core/text_value.h"
+#include "position/local_noon.h"
 
 namespace {
 
@@ -323,6 +325,31 @@ class Builder {
     }
   }
 
+  // The declination at the Greenwich time of local noon on the date, at
+  // the DR longitude.
+  void NoonFromAlmanac(const AlmanacSource& almanac) {
+    std::string_view date_text = Trimmed(entries_[Entry::Date].text);
+    std::optional<CivilDate> date = ParseIsoDate(date_text);
+    if (!date || !almanac.reads_date(date_text))
+      return Refuse(Entry::Date, Quoted(date_text) + " is not a date written YYYY-MM-DD");
+    if (!entries_.Given(Entry::DrLon)) return Refuse(Entry::DrLon, "missing: the DR longitude, for the Greenwich time of local noon");
+    sight_.dr_lon_east = Logged(Entry::DrLon, ReadLongitude);
+    if (Refused()) return;
+    std::optional<NoonAtGreenwich> noon = LocalNoonAtGreenwich(*date, *sight_.dr_lon_east);
+    if (!noon) return Refuse(Entry::Date, "the almanac does not reach " + std::string(date_text));
+    sight_.civil_date = IsoDateText(noon->date);
+    auto s = static_cast<int>(std::lround(noon->ut_hours * 3600));
+    char hhmmss[16];
+    std::snprintf(hhmmss, sizeof hhmmss, "%02d%02d%02d", s / 3600 % 24, s / 60 % 60, s % 60);
+    sight_.inputs.TimeText = hhmmss;
+    sight_.gmt_used.append(sight_.inputs.TimeText, 0, 2).append(":").append(sight_.inputs.TimeText, 2, 2).append(":").append(sight_.inputs.TimeText, 4, 2);
+    AlmanacAnswer answer = almanac.look_up(sight_.civil_date, noon->ut_hours);
+    if (!answer.texts) return Refuse(Entry::Date, answer.error);
+    Box(Entry::Date, boxes_.dec_deg, "the almanac's declination degrees", answer.texts->dec_deg, sight_.inputs.DecDegText);
+    Box(Entry::Date, boxes_.dec_min, "the almanac's declination minutes", answer.texts->dec_min, sight_.inputs.DecMinText);
+    sight_.inputs.DecSouth = answer.texts->dec_south;
+  }
+
   // A number written plainly, "10", "-2.5", "+5": nothing else on the text.
   std::optional<double> Number(Entry entry, std::string_view unit) {
     std::string_view text = Trimmed(entries_[entry].text);
@@ -403,6 +430,45 @@ class Builder {
 
 }  // namespace
 
+namespace {
+
+// The meridian altitude: hs, the index error, the corrections, the
+// bearing and the declination; no time, latitude or equation of time.
+BuiltSight BuildNoonSight(const SightEntries& entries, const AlmanacSource& almanac) {
+  BuiltSight sight;
+  sight.noon = true;
+  SightInputs& in = sight.inputs;
+  Builder b(entries, sight);
+  b.Flag(Entry::Dms, in.DmsFormat);
+  b.Require(Entry::Hs, "missing: the sextant altitude");
+  if (!b.Refused()) b.Altitude();
+  b.IndexError();
+  b.Require(Entry::Bearing, "missing: the Sun's bearing at noon, N or S");
+  if (!b.Refused()) {
+    std::string_view bearing = Trimmed(entries[Entry::Bearing].text);
+    bool south = false;
+    if (bearing == "N" || bearing == "n" || bearing == "S" || bearing == "s") {
+      south = bearing == "S" || bearing == "s";
+      sight.bearing = south ? "S" : "N";
+    } else {
+      b.Refuse(Entry::Bearing, "the Sun's bearing " + Quoted(bearing) + " is neither N nor S");
+    }
+  }
+  if (entries.Given(Entry::Dec)) {
+    if (!b.Refused()) b.Declination();
+  } else if (!entries.Given(Entry::Date)) {
+    b.Refuse(Entry::Dec, "missing: the Sun's declination (or a date and the DR longitude, for the almanac)");
+  } else if (!b.Refused()) {
+    b.NoonFromAlmanac(almanac);
+  }
+  b.Corrections(almanac);
+  if (b.Refused()) return sight;
+  sight.dec_used.append(in.DecDegText).append(" ").append(in.DecMinText).append(in.DecSouth ? " S" : " N");
+  return sight;
+}
+
+}  // namespace
+
 BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac) {
   BuiltSight sight;
   SightInputs& in = sight.inputs;
@@ -411,7 +477,12 @@ BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac)
   // error take other figures in each format.
   b.Flag(Entry::Dms, in.DmsFormat);
   b.Flag(Entry::Table, in.RoundToTable);
-  b.Require(Entry::Sight, "missing: which half of the day the sight was taken in");
+  b.Require(Entry::Sight, "missing: which half of the day the sight was taken in, or noon");
+  if (!b.Refused() && SameWord(Trimmed(entries[Entry::Sight].text), "noon")) return BuildNoonSight(entries, almanac);
+  if (!b.Refused() && !SameWord(Trimmed(entries[Entry::Sight].text), "morning") &&
+      !SameWord(Trimmed(entries[Entry::Sight].text), "afternoon")) {
+    b.Refuse(Entry::Sight, Quoted(Trimmed(entries[Entry::Sight].text)) + " is neither morning, afternoon nor noon");
+  }
   if (!b.Refused()) {
     bool afternoon = false;
     if (b.Choice(Entry::Sight, "morning", "afternoon", afternoon)) {

@@ -25,6 +25,10 @@ struct BuiltSight {
   // The DR longitude and the longitude the log gives, degrees east positive.
   std::optional<double> dr_lon_east;
   std::optional<double> logged_lon_east;
+  // A noon sight: the meridian altitude, worked for the latitude. Its
+  // inputs hold hs, the index error, the corrections and the declination.
+  bool noon = false;
+  std::string bearing;  // "N" or "S"
   // Empty when the sight can be reduced; else the reason, naming the option
   // or column: --dec: degrees 24 is out of range (Declination, degrees: 0 to 23)
   std::string refusal;
@@ -37,4 +41,7 @@ struct BuiltSight {
 // given is none. A chronometer's reading may stand for the GMT, corrected by
 // its error and rate; a sea or astronomical date is worked back to the civil
 // date at Greenwich.
+// A noon sight (sight noon) needs hs and the Sun's bearing, and the
+// declination, or a date and the DR longitude for the almanac at the
+// Greenwich time of local noon.
 BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac);

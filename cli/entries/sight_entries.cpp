@@ -16,7 +16,7 @@ constexpr EntrySpec kEntries[] = {
   {Entry::Eqt,   "eqt",   "--eqt",   "\"M S ahead|behind\"", "equation of time, minutes 0 to 16 and seconds 0 to 59, apparent Sun ahead or behind; or signed as the form's EqT line, -M:SS for ahead and +M:SS for behind (-5:00 is \"5 0 ahead\")"},
   {Entry::Date,  "date",  "--date",  "YYYY-MM-DD",         "civil date at Greenwich (or the log's date in the reckoning of --day); the "
                                                 "almanac gives the declination and the equation of time when they are not given"},
-  {Entry::Sight, "sight", "--morning or --afternoon", "morning|afternoon",  "whether the sight was taken in the morning or the afternoon"},
+  {Entry::Sight, "sight", "--morning, --afternoon or --noon", "morning|afternoon|noon",  "whether the sight was taken in the morning or the afternoon, or is the meridian altitude at noon"},
   {Entry::Table, "table", "--table", "yes|no",             "Round to table values: every angle in whole minutes, as a table look-up"},
   {Entry::Dms,   "dms",   "--dms",   "yes|no",             "hs and the index error in degrees, minutes and seconds"},
   {Entry::Day,   "day",   "--day",   "civil|sea|astronomical", "how the log counts its days: civil (the default); sea, noon to noon "
@@ -44,6 +44,10 @@ constexpr EntrySpec kEntries[] = {
                                                 "the refraction with --corrections full"},
   {Entry::Pressure, "pressure", "--pressure", "HPA",      "barometer, 800 to 1100 hPa (1010 when not given), for the "
                                                 "refraction with --corrections full"},
+  {Entry::Bearing, "bearing", "--bearing", "N|S",          "where the Sun bore at noon, for a noon sight's latitude"},
+  {Entry::Fix,   "fix",   "the column fix", "NAME",        "rows of the same name are crossed into one fix, in row order"},
+  {Entry::Course, "course", "the column course", "DEGREES", "the true course since the fix's previous row, 0 to 360"},
+  {Entry::Run,   "run",   "the column run", "MILES",       "the distance run since the fix's previous row, nautical miles"},
 };
 // clang-format on
 

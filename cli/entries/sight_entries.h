@@ -16,8 +16,10 @@ enum class Entry {
   Day, Chronometer, ChronometerError, Rate, ErrorDate, DrLon, LoggedLon,
   // how hs becomes Ho
   Corrections, Eye, Temperature, Pressure,
+  // a noon sight, and the logbook's rows crossed into fixes
+  Bearing, Fix, Course, Run,
 };
-inline constexpr std::size_t kEntryCount = 21;
+inline constexpr std::size_t kEntryCount = 25;
 
 struct EntrySpec {
   Entry entry;

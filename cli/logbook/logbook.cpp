@@ -6,6 +6,7 @@
 
 #include "cli/logbook/csv_reader.h"
 #include "cli/entries/quoted_text.h"
+#include "cli/logbook/fix_groups.h"
 #include "cli/entries/sight_builder.h"
 #include "cli/sight/sight_result.h"
 
@@ -97,13 +98,15 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
   SightWorker worker;
   SightResult result;
   SightEntries entries;
+  FixGroups fixes;
   bool refused = false;
   for (;;) {
     CsvReader::Result got = reader.Next();
     if (got == CsvReader::Result::End) break;
     // The sight is built where it stands: a row makes one, never a copy.
+    bool read = got != CsvReader::Result::Error;
     auto build = [&] {
-      if (got == CsvReader::Result::Error) {
+      if (!read) {
         BuiltSight refused_row;
         refused_row.refusal = reader.ErrorText();
         return refused_row;
@@ -127,6 +130,8 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
     }
     if (!result.warning.empty()) message("row " + std::to_string(result.row) + ": warning: " + result.warning);
     out.Write(result);
+    // A row that could not be read has no fix name to join.
+    if (read) fixes.Add(entries, result);
     // Output that cannot be written (a closed pipe, a full disk) stops the
     // run at once: working the rest would be for no one.
     if (out.Failed()) {
@@ -139,6 +144,15 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
   if (reader.InputFailed()) {
     message("could not be read to its end: " + reader.Unreadable());
     return LogbookEnd::CannotBeRead;
+  }
+  if (out.Form() == OutputForm::Fixes) {
+    for (const FixRow& fix : fixes.Cross()) {
+      out.WriteFix(fix);
+      if (!fix.fault.empty()) {
+        refused = true;
+        message("fix " + fix.fix + ": " + fix.fault);
+      }
+    }
   }
   return refused ? LogbookEnd::SomeRefused : LogbookEnd::AllWorked;
 }

@@ -15,7 +15,7 @@ struct ResultField {
   const std::string SightResult::* text;
   bool ExtraColumns::* shown = nullptr;  // always, when null
 };
-constexpr std::array<ResultField, 15> kFields = {{
+constexpr std::array<ResultField, 16> kFields = {{
     {"dec", &SightResult::dec},
     {"eqt", &SightResult::eqt},
     {"apparent_time", &SightResult::apparent_time},
@@ -31,6 +31,7 @@ constexpr std::array<ResultField, 15> kFields = {{
     {"ho", &SightResult::ho, &ExtraColumns::corrections},
     {"correction", &SightResult::correction, &ExtraColumns::corrections},
     {"lon_minus_logged", &SightResult::lon_minus_logged, &ExtraColumns::logged_lon},
+    {"lat", &SightResult::lat, &ExtraColumns::noon},
 }};
 
 // The bytes that make a CSV field quoted: separator, quote, line ends.
@@ -112,6 +113,7 @@ void ResultWriter::Write(const SightResult& result) {
     case OutputForm::Worked: return WriteWorked(result);
     case OutputForm::Csv: return WriteCsv(result);
     case OutputForm::Json: return WriteJson(result);
+    case OutputForm::Fixes: return;
   }
 }
 
@@ -137,7 +139,13 @@ void ResultWriter::WriteWorked(const SightResult& result) {
 }
 
 void ResultWriter::WriteHeader() {
-  if (form_ != OutputForm::Csv || header_written_) return;
+  if (header_written_) return;
+  if (form_ == OutputForm::Fixes) {
+    header_written_ = true;
+    Put("fix,lat,lon,cut,workings,warning,fault\n");
+    return;
+  }
+  if (form_ != OutputForm::Csv) return;
   header_written_ = true;
   line_ = "row";
   for (const ResultField& field : kFields) {
@@ -184,5 +192,16 @@ void ResultWriter::WriteJson(const SightResult& result) {
     AppendJsonString(line_, result.lines[i]);
   }
   line_ += "]}\n";
+  Put(line_);
+}
+
+void ResultWriter::WriteFix(const FixRow& fix) {
+  WriteHeader();
+  line_.clear();
+  for (const std::string* field : {&fix.fix, &fix.lat, &fix.lon, &fix.cut, &fix.workings, &fix.warning, &fix.fault}) {
+    if (field != &fix.fix) line_ += ',';
+    AppendCsvField(line_, *field);
+  }
+  line_ += '\n';
   Put(line_);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/entries/output_form.h"
+#include "cli/logbook/fix_groups.h"
 #include "cli/sight/sight_result.h"
 
 // The columns a run adds for the entries of an old log: civil_date and
@@ -17,6 +18,7 @@ struct ExtraColumns {
   bool logbook_time = false;
   bool logged_lon = false;
   bool corrections = false;
+  bool noon = false;  // lat, a noon sight's latitude
 };
 
 // The extra columns for a run whose entries `present(entry)` tells.
@@ -29,6 +31,7 @@ ExtraColumns ExtraColumnsFor(Present present) {
   }
   extra.logged_lon = present(Entry::LoggedLon);
   for (Entry e : {Entry::Corrections, Entry::Eye, Entry::Temperature, Entry::Pressure}) extra.corrections |= present(e);
+  extra.noon = present(Entry::Bearing);
   return extra;
 }
 
@@ -41,18 +44,21 @@ ExtraColumns ExtraColumnsFor(Present present) {
 //           warning,fault and the ExtraColumns asked for
 //   json    one JSON object per result and line (JSON Lines), with the same
 //           fields and "lines", the thirteen lines
+//   fixes   a header, then one row per fix of a logbook (WriteFix):
+//           fix,lat,lon,cut,workings,warning,fault; no row per sight
 class ResultWriter {
  public:
   ResultWriter(std::FILE* out, OutputForm form) : out_(out), form_(form) {}
 
   OutputForm Form() const { return form_; }
-  bool WantsLines() const { return form_ != OutputForm::Csv; }
+  bool WantsLines() const { return form_ != OutputForm::Csv && form_ != OutputForm::Fixes; }
   // Before the header.
   void AddColumns(const ExtraColumns& extra) { extra_ = extra; }
   // The column names of the csv form, once, even for a logbook of no rows;
   // nothing in the other forms. Write() calls it when it has not been.
   void WriteHeader();
   void Write(const SightResult& result);
+  void WriteFix(const FixRow& fix);
   // Whether a write to the output has failed.
   bool Failed() const { return std::ferror(out_) != 0; }
 

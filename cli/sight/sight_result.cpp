@@ -4,6 +4,7 @@
 #include "cli/sight/log_comparison.h"
 #include "core/reduction.h"
 #include "core/text_value.h"
+#include "output/noon_sight.h"
 #include "output/number_format.h"
 #include "output/worked_sight.h"
 #include "position/time_sight_line.h"
@@ -52,8 +53,11 @@ void SightWorker::Work(const BuiltSight& sight, bool with_lines, SightResult& re
   result.gmt_used = sight.gmt_used;
   result.lon_minus_logged.clear();
   result.sheet_line.reset();
+  result.lat.clear();
+  result.fix_sight.reset();
   result.fault = sight.refusal;
   if (!sight.refusal.empty()) return;
+  if (sight.noon) return WorkNoon(sight, with_lines, result);
 
   SightWork w{};
   w.Pi = ComputePi();
@@ -91,8 +95,26 @@ void SightWorker::Work(const BuiltSight& sight, bool with_lines, SightResult& re
   result.lon_per_lat = Fixed(line.line.lon_per_lat, 2);
   if (!line.warning.empty()) result.warning += (result.warning.empty() ? "" : "; ") + line.warning;
   result.sheet_line = SheetLine{line.line, GmtLabel(FiguresOf(in, w).gmt)};
+  result.fix_sight = TimeSightForFix(FiguresOf(in, w), w.Lat);
   if (with_lines) {
     DisplayMarovel(w, in, surface_);
+    result.lines = surface_.Lines();
+  }
+}
+
+void SightWorker::WorkNoon(const BuiltSight& sight, bool with_lines, SightResult& result) {
+  NoonWork w;
+  std::string why = WorkNoonLatitude({sight.inputs, sight.bearing}, w);
+  if (!why.empty()) {
+    result.fault = why;
+    return;
+  }
+  // The latitude as the form's last line prints it.
+  result.lat = ChartLatitude((w.lat_north ? 1.0 : -1.0) * static_cast<double>(w.lat_tenths) / 600);
+  if (w.altitude.Corrections.low_altitude) result.warning = kLowAltitudeWarning;
+  result.fix_sight = NoonForFix(w);
+  if (with_lines) {
+    DisplayNoonSight(w, surface_);
     result.lines = surface_.Lines();
   }
 }

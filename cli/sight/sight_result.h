@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/entries/sight_builder.h"
+#include "position/fix.h"
 #include "output/print_surface.h"
 #include "position/plotting_sheet.h"
 
@@ -31,6 +32,8 @@ struct SightResult {
   std::string civil_date;     // "1864-03-07", the Greenwich date worked at
   std::string gmt_used;       // "14:05:00", the GMT worked at
   std::string lon_minus_logged;  // "+12.3", minutes of arc east of the logged longitude
+  std::string lat;               // "40°00.0'N", a noon sight's latitude as its form prints it
+  std::optional<FixSight> fix_sight;  // the sight as a fix crosses it, when it was worked
   std::vector<std::string> lines;  // the thirteen lines, when asked for
   // The line of position through the worked longitude, labelled with its
   // GMT, for a plotting sheet; none when the sight was not worked.
@@ -46,5 +49,7 @@ class SightWorker {
   void Work(const BuiltSight& sight, bool with_lines, SightResult& result);
 
  private:
+  void WorkNoon(const BuiltSight& sight, bool with_lines, SightResult& result);
+
   PrintSurface surface_;
 };

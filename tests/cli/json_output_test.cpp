@@ -93,7 +93,7 @@ TEST_P(BrokenTextInJson, TheCommandLineShowsTheBytesOfTheRow) {
   std::vector<nlohmann::ordered_json> json = JsonLines(run.out);
   ASSERT_EQ(json.size(), 1u) << run.out;
   ExpectResultObject(json[0]);
-  EXPECT_EQ(json[0]["fault"], "sight: \"" + GetParam().quoted + "\" is neither morning nor afternoon");
+  EXPECT_EQ(json[0]["fault"], "sight: \"" + GetParam().quoted + "\" is neither morning, afternoon nor noon");
   ExpectNoRawControls(run.out);
 }
 

@@ -138,13 +138,13 @@ TEST(Logbook, OptionsFillWhatARowLeavesEmpty) {
 }
 
 TEST(Logbook, AFaultWithACommaIsQuotedInCsv) {
-  std::string logbook = "gmt,dec,lat,hs,eqt,sight\n12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,noon\n";
+  std::string logbook = "gmt,dec,lat,hs,eqt,sight\n12:30:00,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,evening\n";
   CliRun run = RunCliWith({"--csv", "-", "--output", "csv"}, logbook);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(Lines(run.out).at(1), "2,,,,,,,,,,\"sight: \"\"noon\"\" is neither morning nor afternoon\"");
+  EXPECT_EQ(Lines(run.out).at(1), "2,,,,,,,,,,\"sight: \"\"evening\"\" is neither morning, afternoon nor noon\"");
   std::vector<nlohmann::ordered_json> json = JsonLines(RunCliWith({"--csv", "-", "--output", "json"}, logbook).out);
   ASSERT_EQ(json.size(), 1u);
-  EXPECT_EQ(json[0]["fault"], "sight: \"noon\" is neither morning nor afternoon");
+  EXPECT_EQ(json[0]["fault"], "sight: \"evening\" is neither morning, afternoon nor noon");
 }
 
 // Control characters and bytes that are not UTF-8 in a refused field reach
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(FirstRow, LogbookHeader, testing::Values(
   HeaderCase{"empty", "", {}, "empty: the first row must name the columns"},
   HeaderCase{"only_a_mark", "\xEF\xBB\xBF", {}, "empty: the first row must name the columns"},
   HeaderCase{"no_gmt", "dec,lat,hs,eqt,sight\n", {}, "no column gmt, and no --gmt to stand for it"},
-  HeaderCase{"no_sight", "gmt,dec,lat,hs,eqt\n", {}, "no column sight, and no --morning or --afternoon to stand for it"},
+  HeaderCase{"no_sight", "gmt,dec,lat,hs,eqt\n", {}, "no column sight, and no --morning, --afternoon or --noon to stand for it"},
   HeaderCase{"named_twice", "gmt,dec,lat,hs,eqt,sight,GMT\n", {}, "the column gmt is named twice"},
   HeaderCase{"unclosed_quote", "gmt,\"dec\n", {}, "row 1: field 2: a quoted field is not closed before the end of the input"}
 ), [](const auto& info) { return std::string(info.param.name); });

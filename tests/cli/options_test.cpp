@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(FieldRules, Refusals, testing::Values(
   RefusalCase{"eqt_side", {{"--eqt", "5 0 early"}}, "--eqt: the Sun is \"early\", neither ahead nor behind"},
   RefusalCase{"no_gmt", {{"--gmt", "-"}}, "--gmt: missing: the Greenwich time of the sight"},
   RefusalCase{"no_dec", {{"--dec", "-"}}, "--dec: missing: the Sun's declination (or a date, for the almanac)"},
-  RefusalCase{"no_morning_or_afternoon", {{"--morning", "-"}}, "--morning or --afternoon: missing: which half of the day the sight was taken in"},
+  RefusalCase{"no_morning_or_afternoon", {{"--morning", "-"}}, "--morning, --afternoon or --noon: missing: which half of the day the sight was taken in, or noon"},
   RefusalCase{"bad_date", {{"--date", "22/12/2026"}}, "--date: \"22/12/2026\" is not a date written YYYY-MM-DD"}
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, UsageErrors, testing::Values(
   UsageCase{"empty_value", {"--gmt", " "}, "--gmt is given no value"},
   UsageCase{"morning_and_afternoon", {"--morning", "--afternoon"}, "give --morning or --afternoon, not both"},
   UsageCase{"flag_with_value", {"--morning=yes"}, "--morning takes no value"},
-  UsageCase{"bad_output", {"--output", "xml"}, "--output is worked, csv or json, not \"xml\""},
+  UsageCase{"bad_output", {"--output", "xml"}, "--output is worked, csv, json or fixes, not \"xml\""},
   UsageCase{"csv_without_file", {"--csv="}, "--csv needs a file name, or - for standard input"}
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on

@@ -153,7 +153,7 @@ void DaysWorkLandsOnThePlace(bool noon_first) {
     if (!earlier) continue;
     const Position& noon_place = noon_first ? *earlier : truth;
     const Position& sight_place = noon_first ? truth : *earlier;
-    std::optional<GreenwichInstant> noon_at = LocalNoonAtGreenwich(date, noon_place.lon_east);
+    std::optional<NoonAtGreenwich> noon_at = LocalNoonAtGreenwich(date, noon_place.lon_east);
     if (!noon_at) continue;
     int noon_seconds = static_cast<int>(std::lround(noon_at->ut_hours * 3600));
     int sight_seconds = noon_first ? noon_seconds + interval : noon_seconds - interval;

@@ -64,7 +64,7 @@ std::optional<MadeSight> MakeTimeSight(const Position& truth, const CivilDate& d
 }
 
 NoonInputs MakeNoonSight(const Position& truth, const CivilDate& date) {
-  std::optional<GreenwichInstant> noon = LocalNoonAtGreenwich(date, truth.lon_east);
+  std::optional<NoonAtGreenwich> noon = LocalNoonAtGreenwich(date, truth.lon_east);
   ApparentSun sun = *LookUpApparentSun(noon->date, noon->ut_hours);
   NoonInputs in;
   double zenith = truth.lat - sun.declination;  // north positive: the observer north of the Sun

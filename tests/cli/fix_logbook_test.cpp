@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+// A noon sight on the command line, and a logbook's rows crossed into fixes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_run.h"
+
+namespace {
+
+// The day's work of examples/days_work.csv, made at a known place: at 11:00
+// GMT the ship was at 39°48.8' N, 30°47.7' W, then ran 045° 30 miles to
+// 40°10.0' N, 30°20.0' W at noon (declination 10° N, equation of time 5 min,
+// apparent Sun ahead, hs to 0.1' for the book's +12'). The morning sight was
+// worked from a DR latitude 1.2' out.
+const char* const kDaysWork =
+    "fix,sight,gmt,lat,hs,dec,eqt,bearing,course,run\n"
+    "noon,morning,11:00:00,39 50.0 N,40 21.9,10 00.0 N,5 0 ahead,,,\n"
+    "noon,noon,,,59 38.0,10 00.0 N,,S,045,30\n";
+
+TEST(NoonSight, TheLatitudeByMeridianAltitude) {
+  CliRun run = RunCliWith({"--noon", "--hs", "59 48.0", "--dec", "10 00.0 N", "--bearing", "S"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> expected = {
+      "           LATITUDE BY MERIDIAN ALTITUDE OF THE LOWER LIMB OF THE SUN",
+      "Ho (hs + IC + 12') = 60°00.0'",
+      "Zenith distance (90° - Ho) =         30°00.0' N",
+      "Declination =                        10°00.0' N",
+      "Latitude, same names add =           40°00.0' N",
+      "",
+  };
+  EXPECT_EQ(Lines(run.out), expected);
+  CliRun csv = RunCliWith({"--noon", "--hs", "59 48.0", "--ie", "0 2.0 off-val", "--dec", "10 00.0 N", "--bearing", "S",
+                           "--output", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(Lines(csv.out).at(0), "row,dec,eqt,apparent_time,lmt,lon_time,lon,azimuth,lon_per_lat,warning,fault,lat");
+  EXPECT_EQ(Lines(csv.out).at(1), "1,10 00.0 N,,,,,,,,,,39°58.0'N");  // 2' off the arc: Ho 60°02.0'
+}
+
+// With a date the almanac gives the declination at local noon: 23°26' N at
+// the June solstice.
+TEST(NoonSight, TheAlmanacAtLocalNoon) {
+  CliRun csv = RunCliWith({"--noon", "--hs", "59 48.0", "--date", "2026-06-21", "--dr-lon", "30 00.0 W", "--bearing",
+                           "S", "--output", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  std::string row = Lines(csv.out).at(1);
+  // Local noon in 30° W is about 14:02 GMT.
+  EXPECT_TRUE(row.starts_with("1,23 26.")) << row;
+  EXPECT_NE(row.find(",2026-06-21,14:01:"), std::string::npos) << row;
+  CliRun no_lon = RunCliWith({"--noon", "--hs", "59 48.0", "--date", "2026-06-21", "--bearing", "S"});
+  EXPECT_EQ(no_lon.status, 2);
+  EXPECT_NE(no_lon.err.find("--dr-lon: missing: the DR longitude"), std::string::npos) << no_lon.err;
+}
+
+struct NoonRefusal {
+  const char* name;
+  std::vector<std::string> args;
+  const char* words;
+};
+
+TEST(NoonSight, BadInputIsRefusedInWords) {
+  const NoonRefusal cases[] = {
+      {"a bearing neither N nor S", {"--hs", "59 48", "--dec", "10 00.0 N", "--bearing", "E"}, "neither N nor S"},
+      {"no bearing", {"--hs", "59 48", "--dec", "10 00.0 N"}, "--bearing: missing"},
+      {"no declination", {"--hs", "59 48", "--bearing", "S"}, "--dec: missing"},
+  };
+  for (const NoonRefusal& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), "--noon");
+    CliRun run = RunCliWith(args);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_NE(run.err.find(c.words), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.name;
+  }
+  // An altitude of 90° or more passes the box but gives no latitude.
+  CliRun zenith = RunCliWith({"--noon", "--hs", "90 00.0", "--dec", "10 00.0 N", "--bearing", "S"});
+  EXPECT_EQ(zenith.status, 1);
+  EXPECT_NE(zenith.err.find("90° or more"), std::string::npos) << zenith.err;
+}
+
+TEST(LogbookFixes, AMorningSightCarriedToTheNoonLatitude) {
+  CliRun run = RunCliWith({"--csv", "-", "--output", "fixes"}, kDaysWork);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> expected = {
+      "fix,lat,lon,cut,workings,warning,fault",
+      // 0.1' from the truth in longitude, from hs to the tenth.
+      "noon,40°10.0'N,030°20.1'W,65.4,2,,",
+  };
+  EXPECT_EQ(Lines(run.out), expected);
+  // The example file is the same day's work.
+  CliRun example = RunCliWith({"--csv", TIMESIGHT_EXAMPLES_DIR "/days_work.csv", "--output", "fixes"});
+  EXPECT_EQ(Lines(example.out).at(1), "noon 7 May,40°10.0'N,030°20.1'W,65.4,2,,");
+}
+
+struct GroupCase {
+  const char* name;
+  const char* logbook;
+  const char* fault;
+};
+
+TEST(LogbookFixes, AGroupThatCannotBeCrossedNamesItsRow) {
+  const char* head = "fix,sight,gmt,lat,hs,dec,eqt,bearing,course,run\n";
+  const char* morning = "a,morning,11:00:00,39 50.0 N,40 21.9,10 00.0 N,5 0 ahead,,,\n";
+  const GroupCase cases[] = {
+      {"a group of one sight", "a,morning,11:00:00,39 50.0 N,40 21.9,10 00.0 N,5 0 ahead,,,\n",
+       "fix \"a\" has 1 sight (row 2): a fix is crossed from two"},
+      {"a course outside 0-360", "a,noon,,,59 38.0,10 00.0 N,,S,400,30\n", "row 3: the course 400.0° lies outside 0 to 360°"},
+      {"a negative run", "a,noon,,,59 38.0,10 00.0 N,,S,045,-3\n", "row 3: the run -3.0 miles is negative"},
+      {"a run not a number", "a,noon,,,59 38.0,10 00.0 N,,S,045,far\n", "row 3: run: \"far\" is not a number of miles"},
+      {"no run", "a,noon,,,59 38.0,10 00.0 N,,S,045,\n", "row 3: missing: the run since row 2"},
+      {"a bearing neither N nor S", "a,noon,,,59 38.0,10 00.0 N,,W,045,30\n", "row 3: bearing: the Sun's bearing"},
+      {"a noon altitude of 90°", "a,noon,,,90 00.0,10 00.0 N,,S,045,30\n", "row 3: the meridian altitude is 90° or more"},
+      {"the same sight twice", "a,morning,11:00:00,39 50.0 N,40 21.9,10 00.0 N,5 0 ahead,,0,0\n",
+       "rows 2 and 3: the two lines do not cross"},
+  };
+  for (const GroupCase& c : cases) {
+    std::string logbook = std::string(head) + morning + c.logbook;
+    if (std::string(c.name) == "a group of one sight") logbook = std::string(head) + c.logbook;
+    CliRun run = RunCliWith({"--csv", "-", "--output", "fixes"}, logbook);
+    EXPECT_EQ(run.status, 1) << c.name;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << c.name << ": " << run.out;
+    EXPECT_TRUE(lines[1].starts_with("a,,,,,,")) << c.name << ": " << lines[1];  // nothing worked from it
+    // The fault as the CSV quotes it, its quotes doubled.
+    std::string fault = c.fault;
+    for (std::size_t at = fault.find('"'); at != std::string::npos; at = fault.find('"', at + 2)) fault.insert(at, 1, '"');
+    EXPECT_NE(lines[1].find(fault), std::string::npos) << c.name << ": " << lines[1];
+    EXPECT_NE(run.err.find("fix a: "), std::string::npos) << c.name << ": " << run.err;
+  }
+}
+
+TEST(LogbookFixes, TwoNoonLatitudesDoNotCross) {
+  CliRun run = RunCliWith({"--csv", "-", "--output", "fixes"},
+                          "fix,sight,hs,dec,bearing,course,run,gmt,lat\n"
+                          "b,noon,59 38.0,10 00.0 N,S,,,,\n"
+                          "b,noon,59 40.0,10 00.0 N,S,0,10,,\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("two noon latitudes do not cross"), std::string::npos) << run.out;
+}
+
+TEST(LogbookFixes, FixesNeedALogbook) {
+  CliRun run = RunCliWith({"--gmt", "12:30:00", "--dec", "10 00.0 N", "--lat", "40 00.0 N", "--hs", "30 00.0", "--eqt",
+                           "5 0 ahead", "--morning", "--output", "fixes"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--output fixes crosses the rows of a logbook"), std::string::npos) << run.err;
+}
+
+}  // namespace
