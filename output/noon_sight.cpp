@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "output/corrections_line.h"
 #include "output/number_format.h"
 #include "output/worked_sight.h"
 
@@ -31,7 +32,16 @@ void DisplayNoonSight(const NoonWork& w, PrintSurface& surface) {
   surface.SetFontName(kWorkedSightFont);
   surface.PrintStatement({TabItem{12}, TextItem{"LATITUDE BY MERIDIAN ALTITUDE OF THE LOWER LIMB OF THE SUN"}}, EndLine);
   std::string ho = Angle(w.ho_tenths);
-  surface.PrintStatement({TextItem{"Ho (hs + IC + 12') = "}, TextItem{ho}}, EndLine);
+  // The Ho line as the time sight's: the full corrections name what was
+  // applied, and give each figure on a line of their own.
+  const AltitudeCorrections& c = w.altitude.Corrections;
+  bool full = c.mode == CorrectionMode::Full;
+  surface.PrintStatement(
+      {TextItem{full ? "Ho (hs + IC - dip - R + SD + PA) = " : "Ho (hs + IC + 12') = "}, TextItem{ho}}, EndLine);
+  if (full) {
+    std::string line = CorrectionsLine(c);
+    surface.PrintStatement({TextItem{line}}, EndLine);
+  }
   FigureLine(surface, "Zenith distance (90° - Ho) = ", w.zenith_tenths, w.zenith_north);
   FigureLine(surface, "Declination = ", w.dec_tenths, w.dec_north);
   FigureLine(surface, w.same_names ? "Latitude, same names add = " : "Latitude, contrary names subtract = ",

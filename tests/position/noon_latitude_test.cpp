@@ -102,6 +102,23 @@ TEST(NoonLatitude, TheIndexErrorAndFormatAsForATimeSight) {
   EXPECT_EQ(w.ho_tenths, 60 * 600 + 3);
 }
 
+TEST(NoonLatitude, TheFullCorrectionsAsTheTimeSightPrintsThem) {
+  NoonInputs in = Noon("59", "48", "10", "0", false, "S");
+  in.sight.Corrections.mode = CorrectionMode::Full;
+  in.sight.Corrections.eye = {4.5, LengthUnit::Metres};
+  NoonWork w;
+  ASSERT_EQ(WorkNoonLatitude(in, w), "");
+  PrintSurface surface;
+  DisplayNoonSight(w, surface);
+  std::vector<std::string> lines = surface.Lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_TRUE(lines[1].starts_with("Ho (hs + IC - dip - R + SD + PA) = ")) << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("    dip -3.7'")) << lines[2];
+  // Ho from the unrounded corrections, less than the book's +12'.
+  EXPECT_LT(w.lat, 40 + 0.5 / 60);
+  EXPECT_GT(w.lat, 40);
+}
+
 struct RefusalCase {
   const char* name;
   NoonInputs in;
