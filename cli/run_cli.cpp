@@ -63,7 +63,8 @@ int RunLogbookFile(const CommandLine& cl, const CliStreams& io, const AlmanacSou
   }
   ResultWriter writer(io.out, cl.output);
   ProgressLine progress(io.err, io.err_is_terminal, FileSize(in));
-  LogbookEnd end = RunLogbook(in, cl.csv_path, cl.entries, writer, io.err, progress, almanac);
+  const LogbookPlot plot{cl.plot_fix, cl.plot_path};
+  LogbookEnd end = RunLogbook(in, cl.csv_path, cl.entries, writer, io.err, progress, almanac, cl.plot ? &plot : nullptr);
   if (in != io.in) std::fclose(in);
   switch (end) {
     case LogbookEnd::AllWorked: return Finished(io, kAllWorked);
@@ -116,26 +117,6 @@ int RunCheckFile(const CommandLine& cl, const CliStreams& io, const AlmanacSourc
   return Finished(io, result.Ok() ? kAllWorked : kSomeRefused);
 }
 
-// The plotting sheet's size in pixels, and its labels' height.
-constexpr double kSheetWidth = 800;
-constexpr double kSheetHeight = 600;
-constexpr double kSheetTextHeight = 16;
-
-// Writes the sheet of one worked line, about its worked position as the DR.
-// Empty when written, else why not.
-std::string WritePlot(const std::string& path, const SheetLine& line) {
-  SheetContent content;
-  content.dr = line.line.through;
-  content.lines.push_back(line);
-  const std::string svg = SheetSvg(MakePlottingSheet(content, kSheetWidth, kSheetHeight, kSheetTextHeight));
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return std::strerror(errno);
-  const bool written = std::fwrite(svg.data(), 1, svg.size(), f) == svg.size() && std::fflush(f) == 0;
-  const int write_errno = errno;
-  if (std::fclose(f) != 0 || !written) return std::strerror(written ? errno : write_errno);
-  return {};
-}
-
 int RunOneSight(const CommandLine& cl, const CliStreams& io, const AlmanacSource& almanac) {
   BuiltSight sight = BuildSight(cl.entries, almanac);
   // A value the window would not take is the navigator's to mend, as in the
@@ -156,7 +137,10 @@ int RunOneSight(const CommandLine& cl, const CliStreams& io, const AlmanacSource
   // The sheet before the output, so that a sheet that cannot be written
   // leaves nothing on standard output, as every usage error does.
   if (cl.plot) {
-    std::string unwritten = WritePlot(cl.plot_path, *result.sheet_line);
+    SheetContent content;
+    content.dr = result.sheet_line->line.through;
+    content.lines.push_back(*result.sheet_line);
+    std::string unwritten = WriteSheetSvg(cl.plot_path, content);
     if (!unwritten.empty()) return UsageError(io, "--plot " + ShownName(cl.plot_path) + ": " + unwritten);
   }
   if (!result.warning.empty()) std::fprintf(io.err, "timesight-cli: warning: %s\n", result.warning.c_str());

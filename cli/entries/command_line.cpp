@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Role { Entry, Flag, Csv, Check, Plot, Output, Help, Version };
+enum class Role { Entry, Flag, Csv, Check, Plot, PlotFix, Output, Help, Version };
 
 struct OptionSpec {
   std::string_view name;
@@ -54,6 +54,8 @@ constexpr OptionSpec kOptions[] = {
   {"--plot",      Role::Plot,    {}, {}, "FILE.svg", "draw the sight's plotting sheet, its line of position about the DR, as an "
                                                     "SVG picture in FILE.svg (not standard output, which takes the worked "
                                                     "sight)"},
+  {"--fix",       Role::PlotFix, {}, {}, "ID",      "with --plot and --csv: the sheet draws the fix of the logbook's rows whose "
+                                                    "fix column is ID, both lines, the first advanced by the run, and the fix"},
   {"--output",    Role::Output,  {}, {}, "worked|csv|json|fixes", "what to write: the worked sights (the default), a CSV row "
                                                     "or a JSON line per sight, or with --csv a CSV row per fix"},
   {"--help",      Role::Help,    {}, {}, {},        "show this text and end"},
@@ -62,7 +64,7 @@ constexpr OptionSpec kOptions[] = {
 // clang-format on
 
 bool TakesValue(const OptionSpec& o) {
-  return o.role == Role::Entry || o.role == Role::Csv || o.role == Role::Check || o.role == Role::Plot ||
+  return o.role == Role::Entry || o.role == Role::Csv || o.role == Role::Check || o.role == Role::Plot || o.role == Role::PlotFix ||
          o.role == Role::Output;
 }
 
@@ -183,6 +185,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         cl.plot_path = value;
         if (value.empty() || value == "-") fail("--plot needs a file name: the sheet is not written to standard output");
         break;
+      case Role::PlotFix:
+        cl.plot_fix = value;
+        if (value.empty()) fail("--fix needs the name of a fix, as the logbook's fix column gives it");
+        break;
       case Role::Output: {
         bool known = false;
         for (const OutputName& out : kOutputs) {
@@ -199,7 +205,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     }
   }
   if (cl.check && cl.csv) fail("give --check or --csv, not both");
-  if (cl.plot && (cl.csv || cl.check)) fail("--plot draws a single sight's line: give it without --csv or --check");
+  if (cl.plot && cl.check) fail("--plot draws a sight's line or a logbook's fix: give it without --check");
+  if (cl.plot && cl.csv && cl.plot_fix.empty()) fail("--plot with --csv draws one fix of the logbook: name it with --fix ID");
+  if (!cl.plot_fix.empty() && !(cl.plot && cl.csv)) fail("--fix ID names the logbook's fix that --plot draws: give it with --csv and --plot");
   if (cl.check && cl.output == OutputForm::Csv) fail("--check writes worked or json output, not csv");
   if (cl.output == OutputForm::Fixes && !cl.csv) fail("--output fixes crosses the rows of a logbook: give --csv");
   return cl;

@@ -17,6 +17,7 @@ struct CommandLine {
   std::string check_path;  // "-" is standard input
   bool plot = false;       // draw the sight's plotting sheet
   std::string plot_path;   // the SVG file it is written to, never standard output
+  std::string plot_fix;    // with --csv: the fix, by its fix column's name, that the sheet draws
   OutputForm output = OutputForm::Worked;
   bool help = false;
   bool version = false;

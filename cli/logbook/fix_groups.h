@@ -7,6 +7,7 @@
 
 #include "cli/entries/sight_entries.h"
 #include "cli/sight/sight_result.h"
+#include "position/plotting_sheet.h"
 
 // One fix of a logbook, as --output fixes writes it: the name its rows
 // share, the position to 0.1', the angle of cut to 0.1°, the number of
@@ -14,6 +15,7 @@
 // naming the row.
 struct FixRow {
   std::string fix, lat, lon, cut, workings, warning, fault;
+  std::optional<SheetContent> sheet;  // what a plotting sheet of the fix shows; empty with a fault
 };
 
 // The rows of a logbook that its fix column names, gathered in row order and

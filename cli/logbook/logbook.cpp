@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/logbook/logbook.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "cli/entries/quoted_text.h"
 #include "cli/logbook/fix_groups.h"
 #include "cli/entries/sight_builder.h"
+#include "cli/sight/sheet_svg.h"
 #include "cli/sight/sight_result.h"
 
 namespace {
@@ -65,7 +67,7 @@ bool IsBlankField(std::string_view field) {
 }  // namespace
 
 LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& defaults, ResultWriter& out,
-                      std::FILE* err, ProgressLine& progress, const AlmanacSource& almanac) {
+                      std::FILE* err, ProgressLine& progress, const AlmanacSource& almanac, const LogbookPlot* plot) {
   std::string input = name == "-" ? "standard input" : ShownName(name);
   auto message = [&](const std::string& text) {
     progress.Clear();
@@ -144,6 +146,18 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
   if (reader.InputFailed()) {
     message("could not be read to its end: " + reader.Unreadable());
     return LogbookEnd::CannotBeRead;
+  }
+  if (plot != nullptr) {
+    std::vector<FixRow> crossed = fixes.Cross();
+    auto drawn = std::find_if(crossed.begin(), crossed.end(), [&](const FixRow& f) { return f.fix == plot->fix; });
+    if (drawn == crossed.end() || !drawn->sheet) {
+      refused = true;
+      message("--plot: fix " + Quoted(plot->fix) + ": " +
+              (drawn == crossed.end() ? std::string("no row of the logbook names it") : drawn->fault));
+    } else if (std::string unwritten = WriteSheetSvg(plot->path, *drawn->sheet); !unwritten.empty()) {
+      message("--plot " + ShownName(plot->path) + ": " + unwritten);
+      return LogbookEnd::OutputFailed;
+    }
   }
   if (out.Form() == OutputForm::Fixes) {
     for (const FixRow& fix : fixes.Cross()) {

@@ -23,5 +23,12 @@ enum class LogbookEnd {
 // or the window's rules refuse gets its reason, with its row number, in the
 // output and on `err`; the next row follows. `defaults` stand in for columns
 // the file lacks or leaves empty. `name` names the input in messages.
+// With `plot`, the fix of the rows whose fix column is `plot->fix` is also
+// drawn on a plotting sheet, as SVG in `plot->path`, once every row is worked.
+struct LogbookPlot {
+  std::string fix;
+  std::string path;
+};
 LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& defaults, ResultWriter& out,
-                      std::FILE* err, ProgressLine& progress, const AlmanacSource& almanac);
+                      std::FILE* err, ProgressLine& progress, const AlmanacSource& almanac,
+                      const LogbookPlot* plot = nullptr);

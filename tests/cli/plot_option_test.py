@@ -142,6 +142,41 @@ class PlotOption(unittest.TestCase):
                 self.assertIn("--plot", r.stderr)
                 self.assertFalse(os.path.exists(path))
 
+    def test_a_logbooks_fix_is_drawn_where_its_lines_cross(self):
+        days_work = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples", "days_work.csv")
+        path = os.path.join(self.dir.name, "fix.svg")
+        fixes = run(["--csv", days_work, "--output", "fixes"])
+        self.assertEqual(fixes.returncode, 0, fixes.stderr)
+        head, row = fixes.stdout.splitlines()[:2]
+        figures = dict(zip(head.split(","), row.split(",")))
+        r = run(["--csv", days_work, "--output", "fixes", "--plot", path, "--fix", figures["fix"]])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(r.stdout, fixes.stdout)
+        root = ET.parse(path).getroot()
+        (advanced,) = by_class(root, "line", "advanced-line")
+        self.assertIsNotNone(advanced.get("stroke-dasharray"))
+        morning, noon = by_class(root, "line", "line")
+        (x1, y1, x2, y2), (x3, y3, x4, y4) = ends(advanced), ends(noon)
+        # Where the morning line, advanced by the run, crosses the noon's parallel.
+        d = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
+        t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / d
+        cross = (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
+        (circle,) = by_class(root, "circle", "fix")
+        self.assertLess(math.hypot(float(circle.get("cx")) - cross[0], float(circle.get("cy")) - cross[1]), 1.0)
+        (label,) = by_class(root, "text", "fix-label")
+        self.assertEqual(label.text, "Fix " + figures["lat"] + " " + figures["lon"])
+
+    def test_a_fix_the_logbook_lacks_is_said_and_not_drawn(self):
+        days_work = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples", "days_work.csv")
+        path = os.path.join(self.dir.name, "fix.svg")
+        r = run(["--csv", days_work, "--plot", path, "--fix", "no such fix"])
+        self.assertEqual(r.returncode, 1)
+        self.assertIn('--plot: fix "no such fix": no row of the logbook names it', r.stderr)
+        self.assertFalse(os.path.exists(path))
+        r = run(SIGHTS[0][1] + ["--fix", "noon"])
+        self.assertEqual(r.returncode, 2)
+        self.assertIn("--fix ID names the logbook's fix that --plot draws", r.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()
