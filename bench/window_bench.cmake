@@ -16,3 +16,6 @@ if(TIMESIGHT_HAVE_CALLGRIND_H)
   add_executable(first_paint_instructions first_paint_instructions.cpp)
   target_link_libraries(first_paint_instructions PRIVATE first_paint ui)
 endif()
+
+add_executable(sheet_bench sheet_bench.cpp)
+target_link_libraries(sheet_bench PRIVATE ui benchmark::benchmark)

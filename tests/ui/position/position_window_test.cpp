@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -191,6 +192,12 @@ TEST_F(PositionWindowTest, TheSheetIsSavedAsSvgAndPngAndPrinted) {
   EXPECT_EQ(dialogs.print_dialogs, 1);
   EXPECT_TRUE(dialogs.print_failures.empty());
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
+  // The page's text holds the fix, as a reader of the PDF finds it.
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(pdftotext.waitForFinished(10000));
+  const QString page = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  EXPECT_TRUE(page.contains(QStringLiteral("Fix ") + QString::fromStdString(fix_figures))) << page.toStdString();
   // For a look at the window as it stands: TIMESIGHT_SHOT_DIR=folder.
   if (qEnvironmentVariableIsSet("TIMESIGHT_SHOT_DIR")) {
     w->grab().save(qEnvironmentVariable("TIMESIGHT_SHOT_DIR") + "/position.png");

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The plotting sheet redrawn at a new size, as a resize of the Position
+// window asks: laid out afresh and painted whole into the widget's picture,
+// at the scale QT_SCALE_FACTOR gives (the budget is 4 ms at scale 2). Runs
+// on the offscreen platform unless another is chosen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <numbers>
+
+#include "position/fix.h"
+#include "position/plotting_sheet.h"
+#include "ui/position/plotting_sheet_view.h"
+
+namespace {
+
+// Two sights at 40° N 30° W, made by the cosine rule, with a run between.
+FixSight Sight(double t, bool morning, double lon_east) {
+  const double r = std::numbers::pi / 180, L = 40 * r, d = 15 * r;
+  double ho = std::asin(std::sin(L) * std::sin(d) + std::cos(L) * std::cos(d) * std::cos(t * r)) / r;
+  double lmt = morning ? 12 - t / 15 : 12 + t / 15;
+  return TimeSightForFix({.gmt = lmt - lon_east / 15, .ho = ho, .dec = 15, .eqt = 0, .morning = morning}, 40.2);
+}
+
+void BM_SheetResizeRedraw(benchmark::State& state) {
+  FixSight first = Sight(50, true, -30.2), second = Sight(40, false, -30);
+  Fix fix = CrossSights(first, {90, 10}, second);
+  PlottingSheetView view;
+  view.setContent(SheetOfFix(fix, first, second, fix.second_at_dr.line.through));
+  view.show();
+  const qreal ratio = view.devicePixelRatioF();
+  int step = 0;
+  for (auto _ : state) {
+    // Each redraw at another size, as a drag of the window's edge gives.
+    const QSize size(640 + (step % 40) * 8, 480 + (step % 40) * 6);
+    ++step;
+    view.resize(size);
+    QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    view.render(&picture);
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+BENCHMARK(BM_SheetResizeRedraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
