@@ -20,6 +20,8 @@ PositionLink::PositionLink(QWidget* window, WorkedSightDialogs& dialogs, std::fu
   connect(action_, &QAction::triggered, this, &PositionLink::open);
 }
 
+PositionLink::~PositionLink() { delete position_.data(); }
+
 void PositionLink::addSight(const SightInputs& in, const SightWork& w) {
   // Ticking "Round to table values" works the same sight again: it is
   // still one sight.

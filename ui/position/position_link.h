@@ -27,6 +27,9 @@ class PositionLink : public QObject {
   // `held` tells whether a box holds the focus now: the window then stays shut.
   PositionLink(QWidget* window, WorkedSightDialogs& dialogs, std::function<CorrectionSettings()> corrections,
                std::function<bool()> held);
+  // The Position window has no owner on the desktop; it goes with the main
+  // window all the same.
+  ~PositionLink() override;
 
   void addSight(const SightInputs& in, const SightWork& w);
   void open();
