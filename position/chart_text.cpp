@@ -19,19 +19,20 @@ DegreesTenths Split(double magnitude) {
   return {all / 600, all % 600};
 }
 
-std::string Padded(long long value, int digits) {
-  std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < digits) text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
-  return text;
-}
 
 std::string DegreesMinutes(double magnitude, int degree_digits) {
   DegreesTenths s = Split(magnitude);
-  return Padded(s.degrees, degree_digits) + "°" + Padded(s.tenths / 10, 2) + "." +
+  return ZeroPadded(s.degrees, degree_digits) + "°" + ZeroPadded(s.tenths / 10, 2) + "." +
          std::to_string(s.tenths % 10) + "'";
 }
 
 }  // namespace
+
+std::string ZeroPadded(long long value, int digits) {
+  std::string text = std::to_string(value);
+  if (static_cast<int>(text.size()) < digits) text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+  return text;
+}
 
 double WrappedLongitude(double degrees) {
   double wrapped = std::remainder(degrees, 360.0);
@@ -54,7 +55,7 @@ long long BearingTenths(double degrees) {
 
 std::string BearingText(double degrees) {
   long long tenths = BearingTenths(degrees);
-  return Padded(tenths / 10, 3) + "." + std::to_string(tenths % 10) + "°";
+  return ZeroPadded(tenths / 10, 3) + "." + std::to_string(tenths % 10) + "°";
 }
 
 std::string BearingFigure(double degrees) {

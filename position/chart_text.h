@@ -27,6 +27,8 @@ std::string BearingText(double degrees);
 // The same bearing as a plain figure for a table: "5.2", "112.3", 0.0 to 359.9.
 std::string BearingFigure(double degrees);
 std::string Fixed(double value, int decimals);
+// A whole number with leading zeros to `digits`: ZeroPadded(7, 3) "007".
+std::string ZeroPadded(long long value, int digits);
 
 // Distance in nautical miles (minutes of a great circle) between two nearby
 // places, on the plane of their middle latitude: good to a thousandth of a

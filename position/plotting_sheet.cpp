@@ -20,15 +20,9 @@ double LatitudeOfParts(double parts) {
   return (2 * std::atan(std::exp(parts * std::numbers::pi / 10800)) - std::numbers::pi / 2) / kRadian;
 }
 
-std::string Padded(long long value, int digits) {
-  std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < digits) text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
-  return text;
-}
-
 std::string WholeMinutes(double magnitude, int degree_digits) {
   auto minutes = static_cast<long long>(std::floor(magnitude * 60 + 0.5));
-  return Padded(minutes / 60, degree_digits) + "°" + Padded(minutes % 60, 2) + "'";
+  return ZeroPadded(minutes / 60, degree_digits) + "°" + ZeroPadded(minutes % 60, 2) + "'";
 }
 
 // The round spacings of a graticule, in minutes; the first that gives at
@@ -278,7 +272,7 @@ PlottingSheet MakePlottingSheet(const SheetContent& content, double width, doubl
 std::string GmtLabel(double gmt_hours) {
   auto seconds = static_cast<long long>(std::floor(gmt_hours * 3600 + 0.5));
   seconds = ((seconds % 86400) + 86400) % 86400;
-  return "GMT " + Padded(seconds / 3600, 2) + ":" + Padded(seconds / 60 % 60, 2) + ":" + Padded(seconds % 60, 2);
+  return "GMT " + ZeroPadded(seconds / 3600, 2) + ":" + ZeroPadded(seconds / 60 % 60, 2) + ":" + ZeroPadded(seconds % 60, 2);
 }
 
 SheetContent SheetOfFix(const Fix& fix, const FixSight& first, const FixSight& second, std::optional<Position> dr) {

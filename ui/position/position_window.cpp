@@ -26,6 +26,7 @@
 #include "position/plotting_sheet.h"
 #include "ui/copy_save_print/worked_sight_dialogs.h"
 #include "ui/look/application_title.h"
+#include "ui/look/texts.h"
 #include "ui/output/result_announcer.h"
 #include "ui/position/plotting_sheet_view.h"
 #include "ui/position/sheet_painter.h"
@@ -62,8 +63,6 @@ class RuleValidator : public QValidator {
 PlottingSheet SheetOnDevice(const SheetContent& content, QSizeF size, const QFont& font, QPaintDevice* device) {
   return MakePlottingSheet(content, size.width(), size.height(), QFontMetricsF(font, device).height());
 }
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -198,9 +197,9 @@ QLineEdit* PositionWindow::makeBox(const char* name, const FieldRule* rule, bool
   box->setObjectName(name);
   box->setMaxLength(rule->max_length);
   box->setValidator(new RuleValidator(*rule, box));
-  box->setAccessibleName(tr(std::string(rule->quantity).c_str()));
-  box->setAccessibleDescription(Text(RangeText(*rule, false)));
-  box->setToolTip(Text(RangeText(*rule, false)));
+  box->setAccessibleName(Qt8(rule->quantity));
+  box->setAccessibleDescription(Qt8(RangeText(*rule, false)));
+  box->setToolTip(Qt8(RangeText(*rule, false)));
   box->setFixedWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + 12);
   Box entry{box, rule, required};
   (std::string_view(name).starts_with("txtNoon") ? noon_boxes_ : run_boxes_).push_back(entry);
@@ -217,7 +216,7 @@ void PositionWindow::addSight(const SightInputs& in, const SightWork& w) {
   Sight s{in, FiguresOf(in, w), w.Lat, SumnerLineOf(in, w)};
   sights_.push_back(s);
   const LineOfPosition& line = s.line.line;
-  list_->addItem(Text(GmtLabel(s.figures.gmt) + "  DR L " + ChartLatitude(s.dr_lat) + "  Lon " +
+  list_->addItem(Qt8(GmtLabel(s.figures.gmt) + "  DR L " + ChartLatitude(s.dr_lat) + "  Lon " +
                       ChartLongitude(line.through.lon_east) + "  Az " + BearingText(line.azimuth)));
   list_->setCurrentRow(list_->count() - 1);
   fillPickers();
@@ -262,7 +261,7 @@ void PositionWindow::refuse(QLineEdit* box, const QString& reason) {
 bool PositionWindow::boxesTaken(const std::vector<Box>& boxes) {
   for (const Box& b : boxes) {
     const std::string text = b.edit->text().toStdString();
-    const QString range = Text(RangeText(*b.rule, false));
+    const QString range = Qt8(RangeText(*b.rule, false));
     BoxVerdict verdict = JudgeBox(*b.rule, text, false);
     if (verdict.kind == BoxVerdict::Missing && !b.required) continue;
     if (verdict.kind == BoxVerdict::Missing) return refuse(b.edit, tr("%1: missing").arg(range)), false;
@@ -321,7 +320,7 @@ void PositionWindow::workFix() {
     in.bearing = bearing_->currentText().toStdString();
     NoonWork work;
     std::string refusal = WorkNoonLatitude(in, work);
-    if (!refusal.empty()) return refuse(noon_boxes_[0].edit, tr("Noon sight: %1").arg(Text(refusal))), sheet_->setContent({});
+    if (!refusal.empty()) return refuse(noon_boxes_[0].edit, tr("Noon sight: %1").arg(Qt8(refusal))), sheet_->setContent({});
     b = NoonForFix(work);
   } else {
     b = fixSightOf(sights_[static_cast<std::size_t>(second)]);
@@ -329,13 +328,13 @@ void PositionWindow::workFix() {
   fix_ = CrossSights(a, run, b);
   if (!fix_.refusal.empty()) {
     sheet_->setContent({});
-    return showResult(tr("No fix: %1").arg(Text(fix_.refusal)), true);
+    return showResult(tr("No fix: %1").arg(Qt8(fix_.refusal)), true);
   }
   has_fix_ = true;
   QString text = tr("Fix %1 %2; cut %3°; %4 workings")
-                     .arg(Text(ChartLatitude(fix_.position.lat)), Text(ChartLongitude(fix_.position.lon_east)),
-                          Text(Fixed(fix_.cut, 1)), QString::number(fix_.workings));
-  for (const std::string& warning : fix_.warnings) text += QLatin1Char('\n') + tr("Warning: %1").arg(Text(warning));
+                     .arg(Qt8(ChartLatitude(fix_.position.lat)), Qt8(ChartLongitude(fix_.position.lon_east)),
+                          Qt8(Fixed(fix_.cut, 1)), QString::number(fix_.workings));
+  for (const std::string& warning : fix_.warnings) text += QLatin1Char('\n') + tr("Warning: %1").arg(Qt8(warning));
   sheet_->setContent(SheetOfFix(fix_, a, b, fix_.second_at_dr.line.through));
   showResult(text, false);
 }
@@ -344,7 +343,7 @@ QString PositionWindow::fixText() const { return result_->text(); }
 
 void PositionWindow::copyFix() {
   if (!has_fix_) return QApplication::beep();
-  QApplication::clipboard()->setText(fixText() + QLatin1Char('\n') + Text(sheet_->sheet().description) + QLatin1Char('\n'));
+  QApplication::clipboard()->setText(fixText() + QLatin1Char('\n') + Qt8(sheet_->sheet().description) + QLatin1Char('\n'));
 }
 
 bool PositionWindow::saveSheet(const QString& file) {
@@ -356,7 +355,7 @@ bool PositionWindow::saveSheet(const QString& file) {
     svg.setViewBox(QRectF(QPointF(0, 0), size));
     svg.setTitle(tr("Plotting sheet"));
     PlottingSheet sheet = SheetOnDevice(sheet_->content(), size, font(), &svg);
-    svg.setDescription(Text(sheet.description));
+    svg.setDescription(Qt8(sheet.description));
     QPainter painter;
     if (!painter.begin(&svg)) return false;
     PaintSheet(painter, sheet, PaperInk(font()));
