@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "core/quoted_text.h"
+
 namespace {
 
 struct LabelSpelling {
@@ -392,10 +394,6 @@ std::string Trimmed(std::string_view text) {
   return out;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string shown = Trimmed(text.substr(0, 60));
-  return "\"" + shown + (text.size() > 60 ? "..." : "") + "\"";
-}
 
 }  // namespace
 
@@ -431,7 +429,7 @@ StudentForm ReadStudentForm(std::string_view text) {
           if (!TakePhrase(sc, "dip")) form.lines_not_on_the_form.push_back(number);
           break;
         }
-        form.error = "line " + std::to_string(number) + ": " + Quoted(line.substr(label_at)) +
+        form.error = "line " + std::to_string(number) + ": " + Quoted(Trimmed(line.substr(label_at))) +
                      " is not a figure of the line before it";
         return form;
       }
@@ -451,7 +449,7 @@ StudentForm ReadStudentForm(std::string_view text) {
       StudentLine student{.line = *label, .figures = {}, .written = {}, .text_line = number};
       if (!Figures(*label, sc, student.figures)) {
         form.error = "line " + std::to_string(number) + ": " + std::string(LineLabel(*label)) + " " +
-                     Quoted(line.substr(figures_at)) + " is not a figure";
+                     Quoted(Trimmed(line.substr(figures_at))) + " is not a figure";
         return form;
       }
       student.written = Trimmed(line.substr(figures_at, sc.At() - figures_at));

@@ -11,12 +11,12 @@
 #include "cli/check_form.h"
 #include "cli/entries/command_line.h"
 #include "cli/entries/logbook_time_entries.h"
-#include "cli/entries/quoted_text.h"
 #include "cli/logbook/logbook.h"
 #include "cli/logbook/progress_line.h"
 #include "cli/sight/sheet_svg.h"
 #include "cli/entries/sight_builder.h"
 #include "cli/sight/sight_result.h"
+#include "core/quoted_text.h"
 
 #ifndef TIMESIGHT_VERSION
 #define TIMESIGHT_VERSION "unknown"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/entries/box_check.h"
 
-#include "cli/entries/quoted_text.h"
+#include "core/quoted_text.h"
 #include "core/text_value.h"
 #include "core/utf8.h"
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "cli/entries/quoted_text.h"
 #include "core/entry_words.h"
+#include "core/quoted_text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cli/entries/quoted_text.h"
 #include "core/entry_words.h"
+#include "core/quoted_text.h"
 
 namespace {
 

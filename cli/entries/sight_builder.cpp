@@ -9,9 +9,9 @@
 
 #include "cli/entries/box_check.h"
 #include "cli/entries/logbook_time_entries.h"
-#include "cli/entries/quoted_text.h"
 #include "core/correction_settings.h"
 #include "core/entry_words.h"
+#include "core/quoted_text.h"
 #include "core/text_value.h"
 #include "position/local_noon.h"
 

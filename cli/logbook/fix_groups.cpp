@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "cli/entries/quoted_text.h"
+#include "core/quoted_text.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "cli/logbook/csv_reader.h"
-#include "cli/entries/quoted_text.h"
 #include "cli/logbook/fix_groups.h"
 #include "cli/entries/sight_builder.h"
 #include "cli/sight/sheet_svg.h"
 #include "cli/sight/sight_result.h"
+#include "core/quoted_text.h"
 
 namespace {
 

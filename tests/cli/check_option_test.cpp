@@ -117,6 +117,42 @@ TEST_P(CheckOptionUsage, IsAUsageErrorThatSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Forms, CheckOptionUsage, testing::ValuesIn(kUsage),
                          [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
+// A form's text echoed in a refusal is quoted as every echo is: control
+// bytes written out, and cut at 40 characters, never inside one.
+struct HostileFormCase {
+  const char* name;
+  std::string form;
+  std::string says;  // standard error, after "timesight-cli: standard input: "
+};
+
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+const HostileFormCase kHostileForms[] = {
+    {"an_escape_in_a_figure", "Ho = 20 12.0\nHalf sum = about\x1B[2J 77 37\n",
+     "line 2: Half sum \"about\\x1B[2J 77 37\" is not a figure"},
+    {"a_terminal_title_and_a_bell", "Remainder = 57\x1B]0;owned\x07 25.3 -> 9.93565\n",
+     "line 1: \"0;owned\\x07 25.3 -> 9.93565\" is not a figure of the line before it"},
+    {"a_long_run_of_two_byte_characters", "Half sum = a" + Repeated("\u00B0", 50) + " 77 37\n",
+     "line 1: Half sum \"a" + Repeated("\u00B0", 39) + "...\" is not a figure"},
+};
+
+class HostileForm : public testing::TestWithParam<HostileFormCase> {};
+
+TEST_P(HostileForm, IsEchoedSafely) {
+  CliRun run = RunCliWith(With(kSight, {"--check", "-"}), GetParam().form);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "timesight-cli: standard input: " + GetParam().says + "\n");
+  for (char c : run.err.substr(0, run.err.size() - 1)) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, HostileForm, testing::ValuesIn(kHostileForms),
+                         [](const testing::TestParamInfo<HostileFormCase>& info) { return std::string(info.param.name); });
+
 TEST(CheckOption, ASightThatCannotBeWorkedHasNothingToCheckAgainst) {
   std::vector<std::string> above = kSight;
   above[7] = "80 00.0";  // higher than the Sun reaches here

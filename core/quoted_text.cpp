@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/entries/quoted_text.h"
+#include "core/quoted_text.h"
 
 #include <cstddef>
 
