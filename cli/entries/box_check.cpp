@@ -6,11 +6,14 @@
 #include "core/utf8.h"
 
 std::string BoxRefusal(const FieldRule& rule, std::string_view what, std::string_view text, bool dms,
-                       double driven_value, std::string_view shown) {
+                       double driven_value, std::string_view shown, std::string_view range_as_written) {
   BoxVerdict verdict = JudgeBox(rule, text, dms, driven_value);
   if (verdict.kind == BoxVerdict::Taken) return {};
   if (shown.empty()) shown = text;
-  std::string range = " (" + RangeText(rule, dms) + ")";
+  std::string range = " (" +
+                      (range_as_written.empty() ? RangeText(rule, dms)
+                                                : std::string(rule.quantity) + ": " + std::string(range_as_written)) +
+                      ")";
   std::string lead = what.empty() ? std::string() : std::string(what) + " ";
   switch (verdict.kind) {
     case BoxVerdict::Taken: break;

@@ -58,10 +58,10 @@ class Builder {
   }
 
   void Box(Entry entry, const FieldRule& box, std::string_view what, std::string_view text, std::string& into,
-           double driven = 0, std::string_view shown = {}) {
+           double driven = 0, std::string_view shown = {}, std::string_view range = {}) {
     if (Refused()) return;
     if (JudgeBox(box, text, sight_.inputs.DmsFormat, driven).kind != BoxVerdict::Taken) {
-      return Refuse(entry, BoxRefusal(box, what, text, sight_.inputs.DmsFormat, driven, shown));
+      return Refuse(entry, BoxRefusal(box, what, text, sight_.inputs.DmsFormat, driven, shown, range));
     }
     into.clear();
     into.append(text);  // cheaper than assign, which allows for overlap
@@ -130,7 +130,8 @@ class Builder {
     std::string_view text = Trimmed(entries_[entry].text);
     std::string_view hhmmss = text;
     char joined[6];
-    if (text.find(':') != std::string_view::npos) {
+    const bool colons = text.find(':') != std::string_view::npos;
+    if (colons) {
       // HH:MM:SS; a one-figure piece is the navigator's shorthand for 0 and it.
       std::size_t size = 0;
       std::size_t start = 0;
@@ -152,8 +153,8 @@ class Builder {
     bool digits = std::all_of(hhmmss.begin(), hhmmss.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digits && hhmmss.size() != 6) return Refuse(entry, Quoted(text) + " is not written HH:MM:SS or hhmmss");
     // The window's time box holds a complete time or nothing; a short one
-    // cannot leave the box.
-    Box(entry, boxes_.time, "", hhmmss, into, 0, text);
+    // cannot leave the box. Its range is told as the time was written.
+    Box(entry, boxes_.time, "", hhmmss, into, 0, text, colons ? "00:00:00 to 23:59:59" : "");
   }
 
   // One of the entries of an old log, read if given.

@@ -74,9 +74,14 @@ INSTANTIATE_TEST_SUITE_P(FieldRules, Refusals, testing::Values(
   RefusalCase{"dec_backspace", {{"--dec", "10 0\b0.0 N"}}, "--dec: minutes \"0\\x080.0\": \"\\x08\" is not taken (Declination, minutes: 0 to 59.9)"},
   // The ordinal sign looks like the degree sign and is no sign of an angle.
   RefusalCase{"dec_ordinal_sign", {{"--dec", "10\u00BA 00.0 N"}}, "--dec: degrees \"10\u00BA\": \"\u00BA\" is not taken (Declination, degrees: 0 to 23)"},
-  RefusalCase{"time_25", {{"--gmt", "25:00:00"}}, "--gmt: 25:00:00 is out of range (GMT: 000000 to 235959)"},
+  // The range is told in the way the time was written.
+  RefusalCase{"time_25", {{"--gmt", "25:00:00"}}, "--gmt: 25:00:00 is out of range (GMT: 00:00:00 to 23:59:59)"},
   RefusalCase{"time_seconds_60", {{"--gmt", "123060"}}, "--gmt: 123060 is out of range (GMT: 000000 to 235959)"},
-  RefusalCase{"time_letters", {{"--gmt", "12:3a:00"}}, "--gmt: \"12:3a:00\": \"a\" is not taken (GMT: 000000 to 235959)"},
+  RefusalCase{"time_letters", {{"--gmt", "12:3a:00"}}, "--gmt: \"12:3a:00\": \"a\" is not taken (GMT: 00:00:00 to 23:59:59)"},
+  RefusalCase{"time_letters_hhmmss", {{"--gmt", "123a00"}}, "--gmt: \"123a00\": \"a\" is not taken (GMT: 000000 to 235959)"},
+  RefusalCase{"time_minute_60", {{"--gmt", "12:60"}}, "--gmt: 12:60 is out of range (GMT: 00:00:00 to 23:59:59)"},
+  RefusalCase{"time_one_figure_pieces_60", {{"--gmt", "9:5:60"}}, "--gmt: 9:5:60 is out of range (GMT: 00:00:00 to 23:59:59)"},
+  RefusalCase{"chronometer_25", {{"--gmt", "-"}, {"--chronometer", "25:00"}}, "--chronometer: 25:00 is out of range (GMT: 00:00:00 to 23:59:59)"},
   RefusalCase{"time_short", {{"--gmt", "1230"}}, "--gmt: \"1230\" is not written HH:MM:SS or hhmmss"},
   RefusalCase{"eqt_signed_seconds", {{"--eqt", "-5:60"}}, "--eqt: seconds 60 is out of range (Equation of time, seconds: 0 to 59)"},
   RefusalCase{"dec_without_a_name", {{"--dec", "10 00.0"}}, "--dec: \"10 00.0\" is not written \"DD MM.m N|S\", as \"10 00.0 N\""},
