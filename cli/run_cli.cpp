@@ -62,7 +62,7 @@ int RunLogbookFile(const CommandLine& cl, const CliStreams& io, const AlmanacSou
     if (in == nullptr) return UsageError(io, ShownName(cl.csv_path) + ": " + std::strerror(errno));
   }
   ResultWriter writer(io.out, cl.output);
-  ProgressLine progress(io.err, io.err_is_terminal, FileSize(in));
+  ProgressLine progress(io.err, io.shows_progress, FileSize(in));
   const LogbookPlot plot{cl.plot_fix, cl.plot_path};
   LogbookEnd end = RunLogbook(in, cl.csv_path, cl.entries, writer, io.err, progress, almanac, cl.plot ? &plot : nullptr);
   if (in != io.in) std::fclose(in);

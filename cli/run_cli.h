@@ -11,7 +11,9 @@ struct CliStreams {
   std::FILE* in;
   std::FILE* out;
   std::FILE* err;
-  bool err_is_terminal = false;  // shows the progress line of long logbooks
+  // Draws the progress line of long logbooks on `err`: a terminal that the
+  // rows are not written to.
+  bool shows_progress = false;
 };
 
 // The whole program: reads the arguments after its name, works the sight or

@@ -11,8 +11,8 @@ constexpr unsigned kRowsBetweenClockReads = 1024;
 
 }  // namespace
 
-ProgressLine::ProgressLine(std::FILE* err, bool on_terminal, std::size_t total_bytes)
-    : err_(err), enabled_(on_terminal), total_bytes_(total_bytes) {}
+ProgressLine::ProgressLine(std::FILE* err, bool shown, std::size_t total_bytes)
+    : err_(err), enabled_(shown), total_bytes_(total_bytes) {}
 
 void ProgressLine::Update(long long rows, std::size_t bytes) {
   if (!enabled_ || ++calls_ % kRowsBetweenClockReads != 0) return;

@@ -6,11 +6,12 @@
 #include <cstdio>
 
 // A line on standard error that counts the rows of a long logbook, shown
-// only on a terminal and only once the work has taken more than a second.
+// only on a terminal that the rows do not go to, and only once the work has
+// taken more than a second.
 class ProgressLine {
  public:
   // `total_bytes` is the input's size when known, else 0.
-  ProgressLine(std::FILE* err, bool on_terminal, std::size_t total_bytes);
+  ProgressLine(std::FILE* err, bool shown, std::size_t total_bytes);
   ~ProgressLine() { Clear(); }
 
   void Update(long long rows, std::size_t bytes);
