@@ -8,21 +8,17 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <cmath>
-#include <numbers>
 
 #include "position/fix.h"
 #include "position/plotting_sheet.h"
+#include "tests/position/cosine_rule_sight.h"
 #include "ui/position/plotting_sheet_view.h"
 
 namespace {
 
 // Two sights at 40° N 30° W, made by the cosine rule, with a run between.
 FixSight Sight(double t, bool morning, double lon_east) {
-  const double r = std::numbers::pi / 180, L = 40 * r, d = 15 * r;
-  double ho = std::asin(std::sin(L) * std::sin(d) + std::cos(L) * std::cos(d) * std::cos(t * r)) / r;
-  double lmt = morning ? 12 - t / 15 : 12 + t / 15;
-  return TimeSightForFix({.gmt = lmt - lon_east / 15, .ho = ho, .dec = 15, .eqt = 0, .morning = morning}, 40.2);
+  return TimeSightForFix(CosineRuleSight({40, lon_east}, 15, t, morning), 40.2);
 }
 
 void BM_SheetResizeRedraw(benchmark::State& state) {

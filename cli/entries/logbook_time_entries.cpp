@@ -122,13 +122,6 @@ Read<double> ReadLongitude(std::string_view text) {
   return {std::nullopt, "the name " + Quoted(w.word[2]) + " is neither E nor W"};
 }
 
-std::string LongitudeText(double east_degrees) {
-  long tenths = std::lround(std::floor(std::fabs(east_degrees) * 600 + 0.5));
-  char text[32];
-  std::snprintf(text, sizeof text, "%03ld %04.1f %s", tenths / 600, (tenths % 600) / 10.0, east_degrees < 0 ? "W" : "E");
-  return text;
-}
-
 std::string SignedMinutesText(double minutes) {
   double tenths = std::floor(minutes * 10 + 0.5);
   char text[32];

@@ -35,9 +35,7 @@ Read<ErrorDate> ReadErrorDate(std::string_view text);
 // degrees in all; in degrees, east positive.
 Read<double> ReadLongitude(std::string_view text);
 
-// "067 29.7 W" as ReadLongitude reads it, from east-positive degrees rounded
-// to tenths of a minute; "+12.3" and "-4.0", signed minutes of arc.
-std::string LongitudeText(double east_degrees);
+// "+12.3" and "-4.0", signed minutes of arc rounded to tenths.
 std::string SignedMinutesText(double minutes);
 
 // Why the text of one of these entries cannot be read, or "" when it can or

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cli/entries/logbook_time_entries.h"
+#include "position/chart_text.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void Warn(std::string& warning, double minutes, std::string_view whose, double e
   if (!(std::fabs(minutes) > kLogSlipMinutes)) return;
   if (!warning.empty()) warning += "; ";
   warning += "the worked longitude lies " + SignedMinutesText(std::fabs(minutes)).substr(1) + "' " +
-             (minutes > 0 ? "east" : "west") + " of the " + std::string(whose) + " longitude " + LongitudeText(east) +
+             (minutes > 0 ? "east" : "west") + " of the " + std::string(whose) + " longitude " + ChartLongitude(east) +
              ": a date or E/W slip in the log?";
 }
 

@@ -115,7 +115,7 @@ TEST(JsonLines, TheExtraColumnsOfALoggedLongitudeAreKeysOfTheirOwn) {
   EXPECT_EQ(json[0]["lon_minus_logged"], "+0.0");
   EXPECT_TRUE(json[0]["warning"].is_null());
   const std::string warning = json[1]["warning"].is_string() ? json[1]["warning"].get<std::string>() : "";
-  EXPECT_TRUE(warning.ends_with("logged longitude 112 30.3 E: a date or E/W slip in the log?")) << json[1];
+  EXPECT_TRUE(warning.ends_with("logged longitude 112°30.3'E: a date or E/W slip in the log?")) << json[1];
   EXPECT_TRUE(json[2]["lon_minus_logged"].is_null());
   EXPECT_TRUE(json[2]["warning"].is_null());
 }

@@ -69,7 +69,7 @@ TEST(OldLogbook, TheSameSightAsALogbookRowAndTheDateSlipItsWarningCatches) {
   // The Sun twelve hours earlier, the rate run for half a day less.
   EXPECT_TRUE(lines[2].starts_with("3,0 1.2 N,7 29 behind,")) << lines[2];
   EXPECT_NE(lines[2].find(",159°34.3'E,106.0,0.50,the worked longitude"), std::string::npos) << lines[2];
-  EXPECT_NE(lines[2].find("of the logged longitude 020 45.3 W: a date or E/W slip in the log?,,1870-03-20,20:46:27,-10780.4"), std::string::npos)
+  EXPECT_NE(lines[2].find("of the logged longitude 020°45.3'W: a date or E/W slip in the log?,,1870-03-20,20:46:27,-10780.4"), std::string::npos)
       << lines[2];
   EXPECT_NE(run.err.find("standard input: row 3: warning: the worked longitude lies"), std::string::npos) << run.err;
 }
@@ -85,7 +85,7 @@ TEST(OldLogbook, ASeaDateAndATwelveHourDialGiveTheGreenwichDateAndTime) {
   EXPECT_EQ(lines[0], "row,dec,eqt,apparent_time,lmt,lon_time,lon,azimuth,lon_per_lat,warning,fault,civil_date,gmt_used");
   EXPECT_NE(lines[1].find(",,1864-03-07,20:00:00"), std::string::npos) << lines[1];
   // Worked at 74 W, 14 degrees from the DR: warned of, and still worked.
-  EXPECT_NE(lines[1].find("of the DR longitude 060 00.0 W"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("of the DR longitude 060°00.0'W"), std::string::npos) << lines[1];
   EXPECT_EQ(run.status, 0);
 }
 

@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "position/fix.h"
+#include "tests/position/cosine_rule_sight.h"
 
 namespace {
 
-// Two sights at 40° N with no run, their figures made at one place by the
-// cosine rule: the morning Sun at t = 50° and the afternoon Sun at t = 40°,
-// declination 15° N, no equation of time.
+// Sights at 40° N with no run, their figures made at one place by the
+// cosine rule: most tests take the morning Sun at t = 50° and the afternoon
+// Sun at t = 40°, declination 15° N.
 FixSight Sight(double t, bool morning, double dec, double dr_lat, double lon_east = -30) {
-  const double r = std::numbers::pi / 180, L = 40 * r, d = dec * r;
-  double ho = std::asin(std::sin(L) * std::sin(d) + std::cos(L) * std::cos(d) * std::cos(t * r)) / r;
-  double lmt = morning ? 12 - t / 15 : 12 + t / 15;
-  TimeSightFigures f{.gmt = lmt - lon_east / 15, .ho = ho, .dec = dec, .eqt = 0, .morning = morning};
-  return TimeSightForFix(f, dr_lat);
+  return TimeSightForFix(CosineRuleSight({40, lon_east}, dec, t, morning), dr_lat);
 }
 
 TEST(Fix, TwoSightsSettleOnThePlace) {

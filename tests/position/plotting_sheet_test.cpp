@@ -7,6 +7,7 @@
 
 #include "position/fix.h"
 #include "position/plotting_sheet.h"
+#include "tests/position/cosine_rule_sight.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ constexpr double kRadian = std::numbers::pi / 180;
 // Two sights at 40° N 30° W made by the cosine rule (as in the fix's own
 // tests), with a run of 24 miles on 060° between them.
 FixSight Sight(double t, bool morning, double dr_lat, double lon_east) {
-  const double L = 40 * kRadian, d = 15 * kRadian;
-  double ho = std::asin(std::sin(L) * std::sin(d) + std::cos(L) * std::cos(d) * std::cos(t * kRadian)) / kRadian;
-  double lmt = morning ? 12 - t / 15 : 12 + t / 15;
-  return TimeSightForFix({.gmt = lmt - lon_east / 15, .ho = ho, .dec = 15, .eqt = 0, .morning = morning}, dr_lat);
+  return TimeSightForFix(CosineRuleSight({40, lon_east}, 15, t, morning), dr_lat);
 }
 
 struct Fixture {
