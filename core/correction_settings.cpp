@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/entry_words.h"
+#include "core/user_text.h"
 
 namespace {
 
@@ -63,7 +64,11 @@ EyeHeightReading ParseEyeHeight(std::string_view text) {
   return {std::nullopt, "the unit \"" + std::string(unit) + "\" is neither m nor ft"};
 }
 
-std::string EyeHeightText(const EyeHeight& eye) { return Figure(eye.value) + " " + std::string(LengthUnitName(eye.unit)); }
+std::string EyeHeightText(const EyeHeight& eye, Wording words) {
+  const char* unit = eye.unit == LengthUnit::Feet ? USER_TEXT("CorrectionSettings", "%1 ft")
+                                                  : USER_TEXT("CorrectionSettings", "%1 m");
+  return Filled(words("CorrectionSettings", unit), {Figure(eye.value)});
+}
 
 std::string EyeHeightFault(const EyeHeight& eye) {
   // The limit in the unit given, so that a height in feet is judged in feet.

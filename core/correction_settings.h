@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/user_text.h"
+
 // How the sextant altitude of the Sun's lower limb becomes the observed one.
 // `Book` is the old form's fixed +12' for semidiameter, dip and refraction
 // together, right for a low eye at 45-60° of altitude and the mode of every
@@ -64,8 +66,9 @@ struct EyeHeightReading {
 };
 EyeHeightReading ParseEyeHeight(std::string_view text);
 
-// "4.5 m", "15 ft": the shortest text that reads back to the same value.
-std::string EyeHeightText(const EyeHeight& eye);
+// "4.5 m", "15 ft": the shortest text that reads back to the same value,
+// its unit in the words `words` gives.
+std::string EyeHeightText(const EyeHeight& eye, Wording words = AsWritten);
 
 // Why a value is refused, in words that give its range, or "" when it is in range.
 std::string EyeHeightFault(const EyeHeight& eye);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/text_value.h"
+#include "core/user_text.h"
 
 namespace {
 
@@ -45,19 +46,19 @@ bool AboveTenths(const FieldReading& r) {
 
 // clang-format off
 const FieldRule kRules[] = {
-  {"txtTime",   6, "GMT",                       "000000 to 235959",  {},         DecimalPoint::Refused,        TimeOutOfRange,          TimeHoldsFocus},
-  {"txtDecDeg", 2, "Declination, degrees",      "0 to 23",           {},         DecimalPoint::Refused,        AboveTenths<230>,        AboveTenths<230>},
-  {"txtDecMin", 4, "Declination, minutes",      "0 to 59.9",         {},         DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
-  {"txtLDeg",   2, "Latitude, degrees",         "0 to 90",           {},         DecimalPoint::Refused,        LatitudeOutOfRange,      AboveTenths<900>,        "txtLMin"},
-  {"txtLMin",   4, "Latitude, minutes",         "0 to 59.9",         {},         DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
-  {"txtEqTMin", 0, "Equation of time, minutes", "0 to 16",           {},         DecimalPoint::Refused,        AboveTenths<160>,        nullptr},
-  {"txtEqTSec", 0, "Equation of time, seconds", "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        nullptr},
-  {"txtHsDeg",  3, "Sextant altitude, degrees", "0 to 145",          {},         DecimalPoint::Refused,        AboveTenths<1450>,       AboveTenths<1450>},
-  {"txtHsMin",  4, "Sextant altitude, minutes", "0 to 59.9",         "0 to 59",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
-  {"txtHsSec",  2, "Sextant altitude, seconds", "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
-  {"txtIEdeg",  1, "Index error, degrees",      "0 to 9",            {},         DecimalPoint::Refused,        AboveTenths<90>,         AboveTenths<90>},
-  {"txtIEmin",  4, "Index error, minutes",      "0 to 59.9",         "0 to 59",  DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
-  {"txtIESec",  2, "Index error, seconds",      "0 to 59",           {},         DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
+  {"txtTime",   6, USER_TEXT("FieldRule", "GMT"),                       USER_TEXT("FieldRule", "000000 to 235959"), {},                                DecimalPoint::Refused,        TimeOutOfRange,          TimeHoldsFocus},
+  {"txtDecDeg", 2, USER_TEXT("FieldRule", "Declination, degrees"),      USER_TEXT("FieldRule", "0 to 23"),          {},                                DecimalPoint::Refused,        AboveTenths<230>,        AboveTenths<230>},
+  {"txtDecMin", 4, USER_TEXT("FieldRule", "Declination, minutes"),      USER_TEXT("FieldRule", "0 to 59.9"),        {},                                DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
+  {"txtLDeg",   2, USER_TEXT("FieldRule", "Latitude, degrees"),         USER_TEXT("FieldRule", "0 to 90"),          {},                                DecimalPoint::Refused,        LatitudeOutOfRange,      AboveTenths<900>,        "txtLMin"},
+  {"txtLMin",   4, USER_TEXT("FieldRule", "Latitude, minutes"),         USER_TEXT("FieldRule", "0 to 59.9"),        {},                                DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
+  {"txtEqTMin", 0, USER_TEXT("FieldRule", "Equation of time, minutes"), USER_TEXT("FieldRule", "0 to 16"),          {},                                DecimalPoint::Refused,        AboveTenths<160>,        nullptr},
+  {"txtEqTSec", 0, USER_TEXT("FieldRule", "Equation of time, seconds"), USER_TEXT("FieldRule", "0 to 59"),          {},                                DecimalPoint::Refused,        AboveTenths<590>,        nullptr},
+  {"txtHsDeg",  3, USER_TEXT("FieldRule", "Sextant altitude, degrees"), USER_TEXT("FieldRule", "0 to 145"),         {},                                DecimalPoint::Refused,        AboveTenths<1450>,       AboveTenths<1450>},
+  {"txtHsMin",  4, USER_TEXT("FieldRule", "Sextant altitude, minutes"), USER_TEXT("FieldRule", "0 to 59.9"),        USER_TEXT("FieldRule", "0 to 59"), DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
+  {"txtHsSec",  2, USER_TEXT("FieldRule", "Sextant altitude, seconds"), USER_TEXT("FieldRule", "0 to 59"),          {},                                DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
+  {"txtIEdeg",  1, USER_TEXT("FieldRule", "Index error, degrees"),      USER_TEXT("FieldRule", "0 to 9"),           {},                                DecimalPoint::Refused,        AboveTenths<90>,         AboveTenths<90>},
+  {"txtIEmin",  4, USER_TEXT("FieldRule", "Index error, minutes"),      USER_TEXT("FieldRule", "0 to 59.9"),        USER_TEXT("FieldRule", "0 to 59"), DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
+  {"txtIESec",  2, USER_TEXT("FieldRule", "Index error, seconds"),      USER_TEXT("FieldRule", "0 to 59"),          {},                                DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
 };
 // clang-format on
 
@@ -65,9 +66,13 @@ const FieldRule kRules[] = {
 
 std::span<const FieldRule> FieldRules() { return kRules; }
 
-std::string RangeText(const FieldRule& rule, bool dms) {
-  std::string_view range = dms && !rule.range_dms.empty() ? rule.range_dms : rule.range;
-  return std::string(rule.quantity) + ": " + std::string(range);
+std::string_view RangeOf(const FieldRule& rule, bool dms) {
+  return dms && !rule.range_dms.empty() ? rule.range_dms : rule.range;
+}
+
+std::string RangeText(const FieldRule& rule, bool dms, Wording words) {
+  return Filled(words("FieldRule", USER_TEXT("FieldRule", "%1: %2")),
+                {words("FieldRule", rule.quantity), words("FieldRule", RangeOf(rule, dms))});
 }
 
 const FieldRule* FindFieldRule(std::string_view field) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/user_text.h"
+
 // What a box's rules read: its own text, the angle format, and for the
 // latitude degrees the value of the minutes box beside them.
 struct FieldReading {
@@ -43,9 +45,12 @@ struct FieldRule {
 
 std::span<const FieldRule> FieldRules();
 // "Declination, degrees: 0 to 23": what the box holds and the range it takes
-// in the given format.
-std::string RangeText(const FieldRule& rule, bool dms);
+// in the given format, in the words `words` gives. The quantity and the
+// ranges are marked for translation under "FieldRule".
+std::string RangeText(const FieldRule& rule, bool dms, Wording words = AsWritten);
 const FieldRule* FindFieldRule(std::string_view field);
+// The range alone, "0 to 59" for the minutes of hs in "DMS".
+std::string_view RangeOf(const FieldRule& rule, bool dms);
 
 // The key filter: whether the typed character (a UTF-16 code; 8 is
 // backspace) may reach a box whose text is `text`.

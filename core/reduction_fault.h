@@ -23,5 +23,6 @@ enum class ReductionFault {
   StoppedByHook,  // a hook that sees the figures stopped the working
 };
 
-// The reason in words a navigator understands, one sentence.
+// The reason in words a navigator understands, one sentence, marked for
+// translation under "ReductionFault".
 std::string_view FaultReason(ReductionFault fault);

@@ -6,14 +6,17 @@
 
 #include "output/number_format.h"
 
-std::string SpokenLongitude(const SightWork& w, const CorrectionSettings& corrections) {
+std::string SpokenLongitude(const SightWork& w, const CorrectionSettings& corrections, Wording words) {
   // The same widths and roundings as the printed line, without its leading
   // zeros, which a listener hears as noise.
   auto degrees = static_cast<std::int16_t>(std::abs(w.LonDeg));
-  std::string text = "Longitude " + FormatPattern(degrees, "0") + " degrees " + FormatPattern(w.LonMin, "0.0") +
-                     " minutes ";
-  text += w.Lon >= 0 ? "West" : "East";
-  if (corrections.mode == CorrectionMode::Full) text += ", with full corrections, eye " + EyeHeightText(corrections.eye);
+  const char* pattern = w.Lon >= 0 ? USER_TEXT("SpokenResult", "Longitude %1 degrees %2 minutes West")
+                                   : USER_TEXT("SpokenResult", "Longitude %1 degrees %2 minutes East");
+  std::string text = Filled(words("SpokenResult", pattern), {FormatPattern(degrees, "0"), FormatPattern(w.LonMin, "0.0")});
+  if (corrections.mode == CorrectionMode::Full) {
+    text += Filled(words("SpokenResult", USER_TEXT("SpokenResult", ", with full corrections, eye %1")),
+                   {EyeHeightText(corrections.eye, words)});
+  }
   return text;
 }
 

@@ -6,12 +6,16 @@
 
 #include "core/correction_settings.h"
 #include "core/sight_work.h"
+#include "core/user_text.h"
 
 // The longitude of a worked sight as a screen reader says it, with the
 // figures of the printed line: "Longitude 67 degrees 29.7 minutes West".
 // With the full corrections the mode follows: "..., with full corrections,
 // eye 4.5 m", so that a listener knows which Ho the longitude rests on.
-std::string SpokenLongitude(const SightWork& w, const CorrectionSettings& corrections = {});
+// The words are marked for translation under "SpokenResult"; the figures
+// are the printed line's in any language.
+std::string SpokenLongitude(const SightWork& w, const CorrectionSettings& corrections = {},
+                            Wording words = AsWritten);
 
 // Printed lines read as one passage, for a notice that is not a worked sight.
 std::string SpokenLines(const std::vector<std::string>& lines);

@@ -37,6 +37,12 @@ EXPECTED = [
     ('FaultNotice', 'No worked sight can be made from these entries.'),
     ('WorkedSightView', 'Worked sight'),
     ('main', 'Show this help and end.'),  # the program's --help
+    # the engine's texts that a window shows
+    ('FieldRule', 'Latitude, degrees'),                   # a box's quantity
+    ('FieldRule', '0 to 59.9'),                           # its range
+    ('ReductionFault', 'The observed altitude is higher than the Sun reaches at this latitude and declination.'),
+    ('SpokenResult', 'Longitude %1 degrees %2 minutes West'),  # what a screen reader hears
+    ('CorrectionSettings', '%1 m'),                       # a unit beside its figure
 ]
 
 

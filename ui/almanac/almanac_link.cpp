@@ -49,7 +49,7 @@ std::string AlmanacLink::refusal() const {
   QWidget* held = held_();
   if (held == nullptr) return {};
   const FieldRule* rule = FindFieldRule(held->objectName().toStdString());
-  QString box = rule != nullptr ? Qt8(rule->quantity) : tr("an entry");
+  QString box = rule != nullptr ? Translated("FieldRule", rule->quantity) : tr("an entry");
   return tr("Nothing filled in: %1 in the main window must be put right first.").arg(box).toStdString();
 }
 

@@ -17,6 +17,7 @@
 #include "core/text_value.h"
 #include "output/corrections_line.h"
 #include "output/number_format.h"
+#include "ui/look/texts.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ std::string AltitudeText(double minutes) {
 
 std::string CorrectionsTitleSuffix(const CorrectionSettings& settings) {
   if (settings.mode == CorrectionMode::Book) return "";
-  return " \u2014 full corrections, eye " + EyeHeightText(settings.eye);
+  return QCoreApplication::translate("CorrectionsWindow", " \u2014 full corrections, eye %1")
+      .arg(Qt8(EyeHeightText(settings.eye, TranslatedUtf8)))
+      .toStdString();
 }
 
 CorrectionsWindow::CorrectionsWindow(QWidget* owner, CorrectionSettings settings, Altitude altitude)

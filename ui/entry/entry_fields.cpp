@@ -23,6 +23,7 @@
 #include "ui/entry/back_colour.h"
 #include "ui/entry/entry_menu.h"
 #include "ui/feedback/window_feedback.h"
+#include "ui/look/texts.h"
 
 namespace {
 
@@ -111,9 +112,8 @@ namespace {
 // Why a box's text is refused, in the words of its range: Latitude,
 // degrees: "-" cannot be typed there ("-9"; 0 to 90).
 QString RefusalReason(const FieldRule& rule, const QString& text, const BoxVerdict& verdict, bool dms) {
-  QString quantity = QString::fromUtf8(rule.quantity.data(), static_cast<qsizetype>(rule.quantity.size()));
-  std::string range_text = RangeText(rule, dms);
-  QString range = QString::fromStdString(range_text.substr(rule.quantity.size() + 2));
+  QString quantity = Translated("FieldRule", rule.quantity);
+  QString range = Translated("FieldRule", RangeOf(rule, dms));
   QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
   if (verdict.kind == BoxVerdict::NotTaken) {
     // The whole character at the byte the filter stopped at.
@@ -163,7 +163,7 @@ void EntryFields::applyChangeRule(const Box& box) {
   SetBackColour(box.edit, BackColour::Normal);
   if (box.rule->out_of_range(reading(box, text))) {
     SetBackColour(box.edit, BackColour::Error);
-    feedback_.OutOfRange(QString::fromStdString(RangeText(*box.rule, dms_->isChecked())));
+    feedback_.OutOfRange(QString::fromStdString(RangeText(*box.rule, dms_->isChecked(), TranslatedUtf8)));
   }
   // The grey stays on minutes that the degrees leave by going above 90.
   if (box.driven != nullptr && value < 90.0) SetBackColour(box.driven, BackColour::Normal);

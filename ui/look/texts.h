@@ -16,3 +16,9 @@ inline QString Qt8(std::string_view text) {
 inline QString Translated(const char* context, std::string_view text) {
   return QCoreApplication::translate(context, std::string(text).c_str());
 }
+
+// The same lookup as the engine takes it (a Wording), for a text the engine
+// puts together from marked pieces and figures: UTF-8 in and out.
+inline std::string TranslatedUtf8(const char* context, std::string_view text) {
+  return Translated(context, text).toStdString();
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/worked_sight.h"
+#include "ui/look/texts.h"
 
 namespace {
 
@@ -50,5 +51,5 @@ void PrintEntriesNotice(const std::vector<std::string>& reasons, PrintSurface& s
 }
 
 void PrintFaultNotice(ReductionFault fault, PrintSurface& surface) {
-  PrintEntriesNotice({std::string(FaultReason(fault))}, surface);
+  PrintEntriesNotice({Translated("ReductionFault", FaultReason(fault)).toStdString()}, surface);
 }

@@ -37,8 +37,10 @@ namespace {
 bool CourseOutOfRange(const FieldReading& r) { return TextValue(r.text) > 360; }
 bool DistanceOutOfRange(const FieldReading& r) { return TextValue(r.text) > 999.9; }
 constexpr FieldRule kRunRules[] = {
-    {"txtCourse", 5, "Course, true", "0 to 360", {}, DecimalPoint::AtMostOne, CourseOutOfRange, nullptr},
-    {"txtRun", 5, "Run, miles", "0 to 999.9", {}, DecimalPoint::AtMostOne, DistanceOutOfRange, nullptr},
+    {"txtCourse", 5, QT_TRANSLATE_NOOP("FieldRule", "Course, true"), QT_TRANSLATE_NOOP("FieldRule", "0 to 360"), {},
+     DecimalPoint::AtMostOne, CourseOutOfRange, nullptr},
+    {"txtRun", 5, QT_TRANSLATE_NOOP("FieldRule", "Run, miles"), QT_TRANSLATE_NOOP("FieldRule", "0 to 999.9"), {},
+     DecimalPoint::AtMostOne, DistanceOutOfRange, nullptr},
 };
 
 // The key filter of a box: a key its rule would refuse never reaches it.
@@ -197,9 +199,9 @@ QLineEdit* PositionWindow::makeBox(const char* name, const FieldRule* rule, bool
   box->setObjectName(name);
   box->setMaxLength(rule->max_length);
   box->setValidator(new RuleValidator(*rule, box));
-  box->setAccessibleName(Qt8(rule->quantity));
-  box->setAccessibleDescription(Qt8(RangeText(*rule, false)));
-  box->setToolTip(Qt8(RangeText(*rule, false)));
+  box->setAccessibleName(Translated("FieldRule", rule->quantity));
+  box->setAccessibleDescription(Qt8(RangeText(*rule, false, TranslatedUtf8)));
+  box->setToolTip(Qt8(RangeText(*rule, false, TranslatedUtf8)));
   box->setFixedWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + 12);
   Box entry{box, rule, required};
   (std::string_view(name).starts_with("txtNoon") ? noon_boxes_ : run_boxes_).push_back(entry);
@@ -261,7 +263,7 @@ void PositionWindow::refuse(QLineEdit* box, const QString& reason) {
 bool PositionWindow::boxesTaken(const std::vector<Box>& boxes) {
   for (const Box& b : boxes) {
     const std::string text = b.edit->text().toStdString();
-    const QString range = Qt8(RangeText(*b.rule, false));
+    const QString range = Qt8(RangeText(*b.rule, false, TranslatedUtf8));
     BoxVerdict verdict = JudgeBox(*b.rule, text, false);
     if (verdict.kind == BoxVerdict::Missing && !b.required) continue;
     if (verdict.kind == BoxVerdict::Missing) return refuse(b.edit, tr("%1: missing").arg(range)), false;

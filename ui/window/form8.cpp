@@ -403,7 +403,7 @@ void Form8::calculate() {
   }
   // The focus stays in the entries; the result is spoken where it is.
   std::string spoken =
-      fault == ReductionFault::None ? SpokenLongitude(work_, in.Corrections) : SpokenLines(surface_.Lines());
+      fault == ReductionFault::None ? SpokenLongitude(work_, in.Corrections, TranslatedUtf8) : SpokenLines(surface_.Lines());
   announcer_->announce(QString::fromStdString(spoken));
 }
 

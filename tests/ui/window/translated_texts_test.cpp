@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+// The engine's texts are looked up in the user's language where the window
+// shows them: a translation installed at run time reaches the range of a
+// box, the reason a sight cannot be worked and what a screen reader hears,
+// while the figures stay as the worked sight prints them, whatever the
+// locale.
+#include <QAccessible>
+#include <QLocale>
+#include <QTranslator>
+#include <string_view>
+
+#include "tests/ui/form8_fixture.h"
+#include "ui/output/result_announcer.h"
+
+namespace {
+
+struct Translation {
+  const char* context;
+  const char* source;
+  const char* text;
+};
+
+// A few texts of a German translation; a text not listed stays as written.
+const Translation kGerman[] = {
+    {"FieldRule", "%1: %2", "%1 \u2013 %2"},
+    {"FieldRule", "Latitude, degrees", "Breite, Grad"},
+    {"FieldRule", "0 to 90", "0 bis 90"},
+    {"FieldRule", "Sextant altitude, minutes", "Kimmabstand, Minuten"},
+    {"FieldRule", "0 to 59", "0 bis 59"},
+    {"ReductionFault", "The observed altitude is higher than the Sun reaches at this latitude and declination.",
+     "Die beobachtete H\u00f6he ist gr\u00f6\u00dfer, als die Sonne bei dieser Breite und Abweichung steigt."},
+    {"SpokenResult", "Longitude %1 degrees %2 minutes West", "L\u00e4nge %1 Grad %2 Minuten West"},
+};
+
+class TableTranslator : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override {
+    for (const Translation& t : kGerman) {
+      if (std::string_view(context) == t.context && std::string_view(source) == t.source) {
+        return QString::fromUtf8(t.text);
+      }
+    }
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+class TranslatedTextsTest : public Form8Fixture {
+ public:
+  void SetUp() override {
+    // German writes a decimal comma: a figure that followed the locale
+    // would show it.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCoreApplication::installTranslator(&translator_);
+    Form8Fixture::SetUp();
+  }
+  void TearDown() override {
+    Form8Fixture::TearDown();
+    QCoreApplication::removeTranslator(&translator_);
+    QLocale::setDefault(locale_before_);
+  }
+
+  std::string Spoken() const {
+    auto* announcer = form->findChild<ResultAnnouncer*>();
+    EXPECT_NE(announcer, nullptr);
+    if (announcer == nullptr) return {};
+    return QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name).toStdString();
+  }
+  std::string PrintedPassage() const {
+    std::string passage;
+    for (const std::string& line : Printed()) passage += (passage.empty() ? "" : " ") + line;
+    return passage;
+  }
+
+ private:
+  const QLocale locale_before_;
+  TableTranslator translator_;
+};
+
+struct RangeCase {
+  const char* name;
+  bool dms;
+  const char* box;
+  const char* keys;
+  const char* message;  // the "Out of Range" message
+};
+
+const RangeCase kRangeCases[] = {
+    {"latitude past the pole", false, "txtLDeg", "95", "Breite, Grad \u2013 0 bis 90"},
+    {"whole minutes in DMS", true, "txtHsMin", "60", "Kimmabstand, Minuten \u2013 0 bis 59"},
+    // Only the quantity is translated: the range is the text as written.
+    {"a range with no translation", false, "txtDecMin", "60", "Declination, minutes \u2013 0 to 59.9"},
+};
+
+TEST_F(TranslatedTextsTest, TheOutOfRangeMessageNamesTheBoxAndItsRangeInTheUsersLanguage) {
+  for (const RangeCase& c : kRangeCases) {
+    SCOPED_TRACE(c.name);
+    if (c.dms) Click("optHsDMS");
+    const int before = feedback.messages;
+    Enter(c.box, c.keys);
+    ASSERT_EQ(feedback.messages, before + 1);
+    EXPECT_EQ(feedback.ranges.back(), c.message);
+    Box(c.box)->clear();
+  }
+}
+
+TEST_F(TranslatedTextsTest, ABoxRefusedAtCalculateIsNamedInTheUsersLanguageWithItsTextAsTyped) {
+  EnterReferenceSight();
+  Box("txtLDeg")->setText(QStringLiteral("95"));  // set past the key filter, as a screen reader may
+  form->calculate();
+  std::vector<std::string> printed = Printed();
+  ASSERT_EQ(printed.size(), 2u) << PrintedPassage();
+  EXPECT_EQ(printed[1], "Breite, Grad: \"95\" is not taken (0 bis 90)");
+}
+
+TEST_F(TranslatedTextsTest, TheReasonASightCannotBeWorkedIsPrintedAndSpokenInTheUsersLanguage) {
+  EnterReferenceSight();
+  Enter("txtHsDeg", "89");  // above the Sun's reach from 40 N at 10 N
+  form->calculate();
+  const std::string passage = PrintedPassage();
+  EXPECT_EQ(passage,
+            "No worked sight can be made from these entries. Die beobachtete H\u00f6he ist gr\u00f6\u00dfer, als die "
+            "Sonne bei dieser Breite und Abweichung steigt.");
+  EXPECT_EQ(Spoken(), passage);
+}
+
+TEST_F(TranslatedTextsTest, TheSpokenLongitudeIsInTheUsersLanguageWithThePrintedFigures) {
+  EnterReferenceSight();
+  form->calculate();
+  // The worked form is the book's, in any language.
+  ASSERT_EQ(Printed().back(), "Longitude = 067°29.7'W");
+  EXPECT_EQ(Spoken(), "L\u00e4nge 67 Grad 29.7 Minuten West");
+}
+
+}  // namespace
