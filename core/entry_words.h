@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // The words of an entry as the command line and the corrections read them:
@@ -24,3 +25,10 @@ struct EntryWords {
   std::string_view back() const { return word[count - 1]; }
 };
 EntryWords Words(std::string_view text);
+
+// The words of an angle as a navigator writes it. The degree, minute and
+// second signs part the words as blanks do: "10°05.2'N" is "10 05.2 N".
+// Where `minutes_at` is given and a name or the end stands there, a missing
+// minutes word reads 0 when that makes `count` words: "10 N" is "10 0 N"
+// and "30" is "30 0". `spelled` holds the text the words stand in.
+EntryWords AngleWords(std::string_view text, std::size_t count, std::string& spelled, int minutes_at = -1);

@@ -61,6 +61,8 @@ Read<T> Signed(std::string_view text, std::string_view spelling, std::string_vie
 
 }  // namespace
 
+std::string NotADate(std::string_view text) { return Quoted(text) + " is not a date written YYYY-MM-DD"; }
+
 Read<DayReckoning> ReadDay(std::string_view text) {
   std::string_view word = Trimmed(text);
   if (SameWord(word, "civil")) return {DayReckoning::Civil, {}};
@@ -92,7 +94,7 @@ Read<ErrorDate> ReadErrorDate(std::string_view text) {
   const std::string spelling = "\"YYYY-MM-DD\" or \"YYYY-MM-DD HH:MM\"";
   if (w.count != 1 && w.count != 2) return {std::nullopt, Quoted(Trimmed(text)) + " is not written " + spelling};
   std::optional<CivilDate> date = ParseIsoDate(w.word[0]);
-  if (!date) return {std::nullopt, Quoted(w.word[0]) + " is not a date written YYYY-MM-DD"};
+  if (!date) return {std::nullopt, NotADate(w.word[0])};
   // The same look-up as a sight's, so that the same dates are refused in the same words.
   AlmanacLookUp on_the_almanac = LookUpSun(*date, 12);
   if (!on_the_almanac.sun) return {std::nullopt, on_the_almanac.error};
@@ -109,7 +111,8 @@ Read<ErrorDate> ReadErrorDate(std::string_view text) {
 }
 
 Read<double> ReadLongitude(std::string_view text) {
-  EntryWords w = Words(text);
+  std::string spelled;
+  EntryWords w = AngleWords(text, 3, spelled, 1);
   const std::string spelling = "\"DDD MM.m E|W\", as \"067 29.7 W\"";
   if (w.count != 3) return {std::nullopt, Quoted(Trimmed(text)) + " is not written " + spelling};
   double degrees = 0, minutes = 0;
@@ -117,8 +120,8 @@ Read<double> ReadLongitude(std::string_view text) {
   if (std::string why = InRange("minutes", w.word[1], 1, 0, 59.9, "0 to 59.9", minutes); !why.empty()) return {std::nullopt, why};
   if (degrees == 180 && minutes > 0) return {std::nullopt, "180 degrees and " + Figure(minutes) + " minutes is past 180 degrees"};
   double east = degrees + minutes / 60;
-  if (SameWord(w.word[2], "e")) return {east, {}};
-  if (SameWord(w.word[2], "w")) return {-east, {}};
+  if (SameWord(w.word[2], "e") || SameWord(w.word[2], "east")) return {east, {}};
+  if (SameWord(w.word[2], "w") || SameWord(w.word[2], "west")) return {-east, {}};
   return {std::nullopt, "the name " + Quoted(w.word[2]) + " is neither E nor W"};
 }
 

@@ -17,6 +17,10 @@ struct Read {
   std::string error;
 };
 
+// The refusal of a date that is not one: "\"22/12/2026\" is not a date
+// written YYYY-MM-DD".
+std::string NotADate(std::string_view text);
+
 // "civil", "sea" or "astronomical".
 Read<DayReckoning> ReadDay(std::string_view text);
 // "M S fast|slow": minutes 0 to 59, seconds 0 to 59.9; in seconds, fast

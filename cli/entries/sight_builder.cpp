@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "cli/entries/box_check.h"
 #include "cli/entries/logbook_time_entries.h"
@@ -16,8 +18,6 @@
 #include "position/local_noon.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The rules of the boxes the entries fill, found once.
 struct Boxes {
@@ -39,6 +39,31 @@ struct Boxes {
 const Boxes& TheBoxes() {
   static const Boxes boxes;
   return boxes;
+}
+
+// Whether a name is south, as the logbook has it: a letter or the word, in
+// any case ("N", "s", "North"). Empty when it names neither.
+std::optional<bool> SouthByName(std::string_view word) {
+  if (SameWord(word, "s") || SameWord(word, "south")) return true;
+  if (SameWord(word, "n") || SameWord(word, "north")) return false;
+  return std::nullopt;
+}
+
+// The time box's text of a time of day in whole seconds: "123000".
+std::string HhmmssText(int seconds) {
+  char hhmmss[16];
+  std::snprintf(hhmmss, sizeof hhmmss, "%02d%02d%02d", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+  return hhmmss;
+}
+
+// The time box's "123000" as the results name it, "12:30:00", and the
+// declination the boxes hold, "10 00.0 N". Appended where the result keeps
+// them: a logbook makes them for every row.
+void AppendClockText(std::string& out, const std::string& hhmmss) {
+  out.append(hhmmss, 0, 2).append(":").append(hhmmss, 2, 2).append(":").append(hhmmss, 4, 2);
+}
+void AppendDecText(std::string& out, const SightInputs& in) {
+  out.append(in.DecDegText).append(" ").append(in.DecMinText).append(in.DecSouth ? " S" : " N");
 }
 
 // Reads one entry of a sight; the first refusal stops it.
@@ -67,29 +92,12 @@ class Builder {
     into.append(text);  // cheaper than assign, which allows for overlap
   }
 
-  // The words of an entry, when there are exactly `count` of them.
-  // Empty (count 0) when there are not exactly `count`. One return, so that
-  // the words are made where the caller keeps them.
-  // The degree, minute and second signs (10°05.2'N) part the words as
-  // blanks do. Where `minutes_at` is given, a missing minutes word there
-  // reads 0: "10 N" is 10°00.0' N and "30" is 30°00.0'.
+  // The words of an entry written as an angle (AngleWords), when there are
+  // exactly `count` of them. Empty (count 0) when there are not exactly
+  // `count`. One return, so that the words are made where the caller keeps
+  // them.
   EntryWords Split(Entry entry, std::size_t count, std::string_view spelling, int minutes_at = -1) {
-    std::string& spelled = spelled_[static_cast<std::size_t>(entry)];
-    spelled.assign(entries_[entry].text);
-    for (std::string_view sign : {"\u00B0", "\u2032", "\u2033", "'", "\""}) {
-      for (std::size_t at = spelled.find(sign); at != std::string::npos; at = spelled.find(sign, at)) {
-        spelled.replace(at, sign.size(), " ");
-      }
-    }
-    EntryWords words = Words(spelled);
-    auto at = static_cast<std::size_t>(minutes_at);
-    // The word that would follow the minutes is a name, not a number.
-    bool names_follow = words.count == at || (words.count > at && !words[at].empty() && !IsDigit(words[at][0]));
-    if (minutes_at >= 0 && words.count + 1 == count && names_follow) {
-      for (std::size_t i = words.count; i > at; --i) words.word[i] = words.word[i - 1];
-      words.word[at] = "0";
-      ++words.count;
-    }
+    EntryWords words = AngleWords(entries_[entry].text, count, spelled_[static_cast<std::size_t>(entry)], minutes_at);
     if (words.count != count) {
       Refuse(entry, Quoted(Trimmed(entries_[entry].text)) + " is not written " + std::string(spelling));
       words.count = 0;
@@ -115,10 +123,8 @@ class Builder {
 
   void Name(Entry entry, std::string_view word, bool& south) {
     if (Refused()) return;
-    // As the logbook has it: a letter or the word, in any case.
-    bool is_south = SameWord(word, "s") || SameWord(word, "south");
-    if (is_south || SameWord(word, "n") || SameWord(word, "north")) {
-      south = is_south;
+    if (std::optional<bool> is_south = SouthByName(word)) {
+      south = *is_south;
       return;
     }
     Refuse(entry, "the name " + Quoted(word) + " is neither N nor S");
@@ -203,7 +209,7 @@ class Builder {
     logged.hours = TimeTextHours(face);
     // With a constant error and no date, any day will do: only the clock is wanted.
     std::optional<CivilDate> date = date_text.empty() ? CivilDate{2000, 1, 1} : ParseIsoDate(date_text);
-    if (!date) return Refuse(Entry::Date, Quoted(date_text) + " is not a date written YYYY-MM-DD");
+    if (!date) return Refuse(Entry::Date, NotADate(date_text));
     logged.date = *date;
     if (chronometer) {
       ErrorDate at = rated.value_or(ErrorDate{logged.date, 12});
@@ -223,10 +229,8 @@ class Builder {
       }
       return Refuse(at, reckoned_time.error);
     }
-    int s = reckoned_time.instant->gmt_seconds;
-    char hhmmss[16];
-    std::snprintf(hhmmss, sizeof hhmmss, "%02d%02d%02d", s / 3600 % 24, s / 60 % 60, s % 60);
-    Box(chronometer ? Entry::Chronometer : Entry::Gmt, boxes_.time, "the GMT worked", hhmmss, sight_.inputs.TimeText);
+    Box(chronometer ? Entry::Chronometer : Entry::Gmt, boxes_.time, "the GMT worked",
+        HhmmssText(reckoned_time.instant->gmt_seconds), sight_.inputs.TimeText);
     if (!date_text.empty()) sight_.civil_date = IsoDateText(reckoned_time.instant->date);
   }
 
@@ -332,18 +336,15 @@ class Builder {
     std::string_view date_text = Trimmed(entries_[Entry::Date].text);
     std::optional<CivilDate> date = ParseIsoDate(date_text);
     if (!date || !almanac.reads_date(date_text))
-      return Refuse(Entry::Date, Quoted(date_text) + " is not a date written YYYY-MM-DD");
+      return Refuse(Entry::Date, NotADate(date_text));
     if (!entries_.Given(Entry::DrLon)) return Refuse(Entry::DrLon, "missing: the DR longitude, for the Greenwich time of local noon");
     sight_.dr_lon_east = Logged(Entry::DrLon, ReadLongitude);
     if (Refused()) return;
     std::optional<NoonAtGreenwich> noon = LocalNoonAtGreenwich(*date, *sight_.dr_lon_east);
     if (!noon) return Refuse(Entry::Date, "the almanac does not reach " + std::string(date_text));
     sight_.civil_date = IsoDateText(noon->date);
-    auto s = static_cast<int>(std::lround(noon->ut_hours * 3600));
-    char hhmmss[16];
-    std::snprintf(hhmmss, sizeof hhmmss, "%02d%02d%02d", s / 3600 % 24, s / 60 % 60, s % 60);
-    sight_.inputs.TimeText = hhmmss;
-    sight_.gmt_used.append(sight_.inputs.TimeText, 0, 2).append(":").append(sight_.inputs.TimeText, 2, 2).append(":").append(sight_.inputs.TimeText, 4, 2);
+    sight_.inputs.TimeText = HhmmssText(static_cast<int>(std::lround(noon->ut_hours * 3600)));
+    AppendClockText(sight_.gmt_used, sight_.inputs.TimeText);
     AlmanacAnswer answer = almanac.look_up(sight_.civil_date, noon->ut_hours);
     if (!answer.texts) return Refuse(Entry::Date, answer.error);
     Box(Entry::Date, boxes_.dec_deg, "the almanac's declination degrees", answer.texts->dec_deg, sight_.inputs.DecDegText);
@@ -447,10 +448,8 @@ BuiltSight BuildNoonSight(const SightEntries& entries, const AlmanacSource& alma
   b.Require(Entry::Bearing, "missing: the Sun's bearing at noon, N or S");
   if (!b.Refused()) {
     std::string_view bearing = Trimmed(entries[Entry::Bearing].text);
-    bool south = false;
-    if (bearing == "N" || bearing == "n" || bearing == "S" || bearing == "s") {
-      south = bearing == "S" || bearing == "s";
-      sight.bearing = south ? "S" : "N";
+    if (std::optional<bool> south = SouthByName(bearing)) {
+      sight.bearing = *south ? "S" : "N";
     } else {
       b.Refuse(Entry::Bearing, "the Sun's bearing " + Quoted(bearing) + " is neither N nor S");
     }
@@ -464,7 +463,7 @@ BuiltSight BuildNoonSight(const SightEntries& entries, const AlmanacSource& alma
   }
   b.Corrections(almanac);
   if (b.Refused()) return sight;
-  sight.dec_used.append(in.DecDegText).append(" ").append(in.DecMinText).append(in.DecSouth ? " S" : " N");
+  AppendDecText(sight.dec_used, in);
   return sight;
 }
 
@@ -501,7 +500,7 @@ BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac)
 
   bool has_date = entries.Given(Entry::Date);
   if (has_date && !b.Refused() && !almanac.reads_date(Trimmed(entries[Entry::Date].text))) {
-    b.Refuse(Entry::Date, Quoted(Trimmed(entries[Entry::Date].text)) + " is not a date written YYYY-MM-DD");
+    b.Refuse(Entry::Date, NotADate(Trimmed(entries[Entry::Date].text)));
   }
   bool dec_given = entries.Given(Entry::Dec);
   bool eqt_given = entries.Given(Entry::Eqt);
@@ -515,9 +514,8 @@ BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac)
   b.Corrections(almanac);
   if (b.Refused()) return sight;
 
-  const std::string& t = in.TimeText;
-  if (t.size() == 6) sight.gmt_used.append(t, 0, 2).append(":").append(t, 2, 2).append(":").append(t, 4, 2);
-  sight.dec_used.append(in.DecDegText).append(" ").append(in.DecMinText).append(in.DecSouth ? " S" : " N");
+  if (in.TimeText.size() == 6) AppendClockText(sight.gmt_used, in.TimeText);
+  AppendDecText(sight.dec_used, in);
   sight.eqt_used.append(in.EqtMinText).append(" ").append(in.EqtSecText).append(in.SunAhead ? " ahead" : " behind");
   return sight;
 }

@@ -32,7 +32,7 @@ constexpr EntrySpec kEntries[] = {
                                                 "unless a GMT is given"},
   {Entry::DrLon, "dr_lon", "--dr-lon", "\"DDD MM.m E|W\"", "dead-reckoning longitude, degrees 0 to 180, minutes 0 to 59.9: "
                                                 "the ship's time for a sea date or a 12-hour dial; a worked longitude more "
-                                                "than 60' from it is warned of"},
+                                                "than 60' from it is warned of (also 067°29.7'W, East or West)"},
   {Entry::LoggedLon, "logged_lon", "--logged-lon", "\"DDD MM.m E|W\"", "the longitude the log gives, for the column "
                                                 "lon_minus_logged; more than 60' from the worked one is warned of"},
   {Entry::Corrections, "corrections", "--corrections", "book|full", "how hs becomes Ho: book, the fixed +12' of the "
@@ -44,7 +44,7 @@ constexpr EntrySpec kEntries[] = {
                                                 "the refraction with --corrections full"},
   {Entry::Pressure, "pressure", "--pressure", "HPA",      "barometer, 800 to 1100 hPa (1010 when not given), for the "
                                                 "refraction with --corrections full"},
-  {Entry::Bearing, "bearing", "--bearing", "N|S",          "where the Sun bore at noon, for a noon sight's latitude"},
+  {Entry::Bearing, "bearing", "--bearing", "N|S",          "where the Sun bore at noon, for a noon sight's latitude; also North or South"},
   {Entry::Fix,   "fix",   "the column fix", "NAME",        "rows of the same name are crossed into one fix, in row order"},
   {Entry::Course, "course", "the column course", "DEGREES", "the true course since the fix's previous row, 0 to 360"},
   {Entry::Run,   "run",   "the column run", "MILES",       "the distance run since the fix's previous row, nautical miles"},

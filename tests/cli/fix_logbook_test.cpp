@@ -59,6 +59,21 @@ struct NoonRefusal {
   const char* words;
 };
 
+// The Sun's bearing is named as a declination is: a letter or the word.
+TEST(NoonSight, TheBearingAsANavigatorNamesIt) {
+  const std::vector<std::string> noon = {"--noon", "--hs", "59 48.0", "--dec", "10 00.0 N", "--output", "csv", "--bearing"};
+  auto with = [&](const char* bearing) {
+    std::vector<std::string> args = noon;
+    args.push_back(bearing);
+    return RunCliWith(args);
+  };
+  const CliRun south = with("S"), north = with("N");
+  ASSERT_EQ(south.status, 0) << south.err;
+  ASSERT_NE(south.out, north.out);
+  for (const char* word : {"s", "South", "SOUTH"}) EXPECT_EQ(with(word).out, south.out) << word;
+  for (const char* word : {"n", "North", "north"}) EXPECT_EQ(with(word).out, north.out) << word;
+}
+
 TEST(NoonSight, BadInputIsRefusedInWords) {
   const NoonRefusal cases[] = {
       {"a bearing neither N nor S", {"--hs", "59 48", "--dec", "10 00.0 N", "--bearing", "E"}, "neither N nor S"},

@@ -5,9 +5,12 @@
 // in the log, and bad entries refused by name and range.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "cli/entries/logbook_time_entries.h"
+#include "position/chart_text.h"
 #include "tests/cli/cli_run.h"
 
 namespace {
@@ -114,6 +117,39 @@ const BadEntry kBadEntries[] = {
     {"--dr-lon", "dr_lon", "60 00.0 N", "the name \"N\" is neither E nor W"},
     {"--logged-lon", "logged_lon", "60 60.0 W", "minutes 60 is out of range (0 to 59.9)"},
 };
+
+// A longitude is read as the log writes it, as a navigator writes it with
+// its signs, and as this program prints it in its warnings.
+TEST(OldLogbook, ALongitudeInEachOfItsSpellings) {
+  struct Spelling {
+    const char* name;
+    std::string text;
+    double east;
+  };
+  const Spelling spellings[] = {
+      {"the log's", "067 29.7 W", -(67 + 29.7 / 60)},
+      {"with the signs", "067\u00B029.7'W", -(67 + 29.7 / 60)},
+      {"with a prime", "112\u00B030.3\u2032 E", 112 + 30.3 / 60},
+      {"without minutes", "67 W", -67},
+      {"the names as words", "112 30.3 East", 112 + 30.3 / 60},
+      {"in small letters", "0 0.5 west", -0.5 / 60},
+  };
+  for (const Spelling& s : spellings) {
+    Read<double> read = ReadLongitude(s.text);
+    ASSERT_TRUE(read.value) << s.name << ": " << read.error;
+    EXPECT_NEAR(*read.value, s.east, 1e-12) << s.name;
+  }
+  // What a warning names can be given back: every tenth of a minute of a
+  // few longitudes, both names, through the chart's text and back.
+  for (double tenths : {0.0, 1.0, 599.0, 600.0, 40497.0, 107999.0, 108000.0}) {
+    for (double sign : {1.0, -1.0}) {
+      double east = sign * tenths / 600;
+      Read<double> read = ReadLongitude(ChartLongitude(east));
+      ASSERT_TRUE(read.value) << ChartLongitude(east) << ": " << read.error;
+      EXPECT_NEAR(*read.value, east, 1e-9) << ChartLongitude(east);
+    }
+  }
+}
 
 const std::vector<std::string> kSight = {"--date", "1864-03-07", "--gmt", "20:00:00", "--lat", "40 00.0 N",
                                          "--hs", "30 00.0", "--afternoon"};
