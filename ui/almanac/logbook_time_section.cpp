@@ -63,11 +63,11 @@ LogbookTimeSection::LogbookTimeSection(QWidget* parent) : QWidget(parent) {
   dr_given_ = new QCheckBox(tr("DR &longitude"), this);
   dr_given_->setObjectName(QStringLiteral("chkAlmanacDrLon"));
   dr_degrees_ = NumberBox<QSpinBox>(this, QStringLiteral("spnAlmanacDrLonDeg"), tr("DR longitude, degrees"), 0, 180);
-  dr_degrees_->setSuffix(QStringLiteral("\u00B0"));
+  dr_degrees_->setSuffix(tr("\u00B0"));
   dr_minutes_ = NumberBox<QDoubleSpinBox>(this, QStringLiteral("spnAlmanacDrLonMin"), tr("DR longitude, minutes"), 0, 59.9);
   dr_minutes_->setDecimals(1);
-  dr_minutes_->setSuffix(QStringLiteral("'"));
-  dr_name_ = Choice(this, QStringLiteral("cboAlmanacDrLon"), tr("DR longitude, east or west"), {QStringLiteral("W"), QStringLiteral("E")});
+  dr_minutes_->setSuffix(tr("'"));
+  dr_name_ = Choice(this, QStringLiteral("cboAlmanacDrLon"), tr("DR longitude, east or west"), {tr("W", "west"), tr("E", "east")});
 
   chronometer_ = new QGroupBox(tr("&Chronometer"), this);
   chronometer_->setObjectName(QStringLiteral("frameAlmanacChronometer"));
@@ -75,10 +75,10 @@ LogbookTimeSection::LogbookTimeSection(QWidget* parent) : QWidget(parent) {
   chronometer_->setChecked(false);
   reading_ = Clock(chronometer_, QStringLiteral("tmeAlmanacReading"), tr("Chronometer reading"), QStringLiteral("HH:mm:ss"));
   error_minutes_ = NumberBox<QSpinBox>(chronometer_, QStringLiteral("spnAlmanacErrorMin"), tr("Error, minutes"), 0, 59);
-  error_minutes_->setSuffix(QStringLiteral(" m"));
+  error_minutes_->setSuffix(tr(" m", "minutes"));
   error_seconds_ = NumberBox<QDoubleSpinBox>(chronometer_, QStringLiteral("spnAlmanacErrorSec"), tr("Error, seconds"), 0, 59.9);
   error_seconds_->setDecimals(1);
-  error_seconds_->setSuffix(QStringLiteral(" s"));
+  error_seconds_->setSuffix(tr(" s", "seconds"));
   error_name_ = Choice(chronometer_, QStringLiteral("cboAlmanacError"), tr("Error, fast or slow"), {tr("fast"), tr("slow")});
   rate_ = NumberBox<QDoubleSpinBox>(chronometer_, QStringLiteral("spnAlmanacRate"), tr("Daily rate, seconds"), 0, 60);
   rate_->setDecimals(1);
@@ -87,7 +87,7 @@ LogbookTimeSection::LogbookTimeSection(QWidget* parent) : QWidget(parent) {
   error_date_ = new QLineEdit(chronometer_);
   error_date_->setObjectName(QStringLiteral("txtAlmanacErrorDate"));
   error_date_->setAccessibleName(tr("Error date, YYYY-MM-DD"));
-  error_date_->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+  error_date_->setPlaceholderText(tr("YYYY-MM-DD"));
   error_date_->setMaxLength(10);
   error_time_ = Clock(chronometer_, QStringLiteral("tmeAlmanacErrorTime"), tr("Error date, GMT"), QStringLiteral("HH:mm"));
   error_time_->setTime(QTime(12, 0));

@@ -66,11 +66,11 @@ CorrectionsWindow::CorrectionsWindow(QWidget* owner, CorrectionSettings settings
   eye_->setAccessibleName(tr("Height of eye"));
   unit_ = new QComboBox(this);
   unit_->setObjectName(QStringLiteral("cboEyeUnit"));
-  unit_->addItems({QStringLiteral("m"), QStringLiteral("ft")});
+  unit_->addItems({tr("m", "metres"), tr("ft", "feet")});
   unit_->setAccessibleName(tr("Unit of the height of eye"));
-  temperature_ = SpinBox(this, "spnTemperature", kMinTemperatureC, kMaxTemperatureC, QStringLiteral(" °C"));
+  temperature_ = SpinBox(this, "spnTemperature", kMinTemperatureC, kMaxTemperatureC, tr(" °C"));
   temperature_->setAccessibleName(tr("Temperature"));
-  pressure_ = SpinBox(this, "spnPressure", kMinPressureHpa, kMaxPressureHpa, QStringLiteral(" hPa"));
+  pressure_ = SpinBox(this, "spnPressure", kMinPressureHpa, kMaxPressureHpa, tr(" hPa"));
   pressure_->setAccessibleName(tr("Pressure"));
   breakdown_ = new QLabel(this);
   breakdown_->setObjectName(QStringLiteral("lblCorrections"));

@@ -43,6 +43,11 @@ constexpr FieldRule kRunRules[] = {
      DecimalPoint::AtMostOne, DistanceOutOfRange, nullptr},
 };
 
+// The lists' items as the engine reads them, in the order shown; the
+// window shows each in the user's language and reads back its place.
+constexpr const char* kIeKinds[] = {kIeOnTheArc, kIeOffTheArcValue, kIeOffTheArcReading};
+constexpr const char* kBearings[] = {QT_TRANSLATE_NOOP("PositionWindow", "S"), QT_TRANSLATE_NOOP("PositionWindow", "N")};
+
 // The key filter of a box: a key its rule would refuse never reaches it.
 class RuleValidator : public QValidator {
  public:
@@ -93,37 +98,37 @@ PositionWindow::PositionWindow(WorkedSightDialogs& dialogs, std::function<Correc
   auto* noon_form = new QFormLayout(noon);
   auto* hs_row = new QHBoxLayout;
   hs_row->addWidget(makeBox("txtNoonHsDeg", FindFieldRule("txtHsDeg"), true, 4));
-  hs_row->addWidget(new QLabel(QStringLiteral("°"), noon));
+  hs_row->addWidget(new QLabel(tr("°"), noon));
   hs_row->addWidget(makeBox("txtNoonHsMin", FindFieldRule("txtHsMin"), false, 5));
-  hs_row->addWidget(new QLabel(QStringLiteral("'"), noon));
+  hs_row->addWidget(new QLabel(tr("'"), noon));
   hs_row->addStretch();
   noon_form->addRow(tr("hs"), hs_row);
   auto* ie_row = new QHBoxLayout;
   ie_row->addWidget(makeBox("txtNoonIEmin", FindFieldRule("txtIEmin"), false, 5));
-  ie_row->addWidget(new QLabel(QStringLiteral("'"), noon));
+  ie_row->addWidget(new QLabel(tr("'"), noon));
   ie_kind_ = new QComboBox(noon);
   ie_kind_->setObjectName("cboNoonIE");
   ie_kind_->setAccessibleName(tr("Index error, kind"));
-  for (const char* kind : {kIeOnTheArc, kIeOffTheArcValue, kIeOffTheArcReading}) ie_kind_->addItem(QString::fromUtf8(kind));
+  for (const char* kind : kIeKinds) ie_kind_->addItem(Translated("Form8", kind));
   ie_row->addWidget(ie_kind_);
   ie_row->addStretch();
   noon_form->addRow(tr("IE"), ie_row);
   auto* dec_row = new QHBoxLayout;
   dec_row->addWidget(makeBox("txtNoonDecDeg", FindFieldRule("txtDecDeg"), true, 3));
-  dec_row->addWidget(new QLabel(QStringLiteral("°"), noon));
+  dec_row->addWidget(new QLabel(tr("°"), noon));
   dec_row->addWidget(makeBox("txtNoonDecMin", FindFieldRule("txtDecMin"), false, 5));
-  dec_row->addWidget(new QLabel(QStringLiteral("'"), noon));
+  dec_row->addWidget(new QLabel(tr("'"), noon));
   dec_name_ = new QComboBox(noon);
   dec_name_->setObjectName("cboNoonDec");
   dec_name_->setAccessibleName(tr("Declination, name"));
-  dec_name_->addItems({QStringLiteral("N"), QStringLiteral("S")});
+  dec_name_->addItems({tr("N"), tr("S")});
   dec_row->addWidget(dec_name_);
   dec_row->addStretch();
   noon_form->addRow(tr("Dec"), dec_row);
   bearing_ = new QComboBox(noon);
   bearing_->setObjectName("cboNoonBearing");
   bearing_->setAccessibleName(tr("The Sun bore at noon"));
-  bearing_->addItems({QStringLiteral("S"), QStringLiteral("N")});
+  for (const char* name : kBearings) bearing_->addItem(Translated("PositionWindow", name));
   noon_form->addRow(tr("Sun bore"), bearing_);
   left->addWidget(noon);
 
@@ -314,12 +319,12 @@ void PositionWindow::workFix() {
     in.sight.HsDegText = noon_boxes_[0].edit->text().toStdString();
     in.sight.HsMinText = noon_boxes_[1].edit->text().toStdString();
     in.sight.IeMinText = noon_boxes_[2].edit->text().toStdString();
-    in.sight.IeMode = ie_kind_->currentText().toStdString();
+    in.sight.IeMode = kIeKinds[std::max(0, ie_kind_->currentIndex())];
     in.sight.DecDegText = noon_boxes_[3].edit->text().toStdString();
     in.sight.DecMinText = noon_boxes_[4].edit->text().toStdString();
     in.sight.DecSouth = dec_name_->currentIndex() == 1;
     in.sight.Corrections = corrections_();
-    in.bearing = bearing_->currentText().toStdString();
+    in.bearing = kBearings[std::max(0, bearing_->currentIndex())];
     NoonWork work;
     std::string refusal = WorkNoonLatitude(in, work);
     if (!refusal.empty()) return refuse(noon_boxes_[0].edit, tr("Noon sight: %1").arg(Qt8(refusal))), sheet_->setContent({});
