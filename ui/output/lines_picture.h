@@ -19,6 +19,7 @@ struct LinesLook {
   QSize size;
   qreal scale = 0;  // device pixels to a pixel
   int top = 0;      // of the first line, in pixels
+  int left = 0;     // of the first column, in pixels
   bool operator==(const LinesLook&) const = default;
 };
 

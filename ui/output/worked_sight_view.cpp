@@ -47,24 +47,32 @@ int WorkedSightView::textTop() const {
   return TwipsToPixels(surface_.Top(), screen()->logicalDotsPerInchY()) - y();
 }
 
+// The first column keeps clear of the window's edge and of the focus mark
+// by a margin that grows with the screen's density, as the window does. It
+// is the screen's alone: a printed or saved form starts where it always did.
+int WorkedSightView::textLeft() const {
+  constexpr int kMargin = 90;  // twips: 6 pixels at 96 dpi
+  return TwipsToPixels(kMargin, screen()->logicalDotsPerInchY());
+}
+
 QRect WorkedSightView::cellRect(int line, int column) const {
   const CharacterCells& cells = this->cells();
   // Cells abut: each runs from its column's start to the next one's.
-  int left = static_cast<int>(std::floor(column * cells.column_width));
-  int right = static_cast<int>(std::floor((column + 1) * cells.column_width));
+  int left = textLeft() + static_cast<int>(std::floor(column * cells.column_width));
+  int right = textLeft() + static_cast<int>(std::floor((column + 1) * cells.column_width));
   int top = textTop() + line * cells.line_height;
   return {QPoint(left, top), QPoint(right - 1, top + cells.line_height - 1)};
 }
 
-// Lines in the highlight colour along the top, right and bottom edges: a
-// keyboard user sees that the view has the focus. The left edge stays clear,
-// since the first column of print starts right there.
+// Lines in the highlight colour along the four edges, outside the margin
+// of the first column: a keyboard user sees that the view has the focus.
 void WorkedSightView::drawFocusMark(QPainter& painter) const {
   constexpr int kWidth = 2;  // pixels, as the separator line
   const QColor mark = palette().color(QPalette::Highlight);
   painter.fillRect(0, 0, width(), kWidth, mark);
   painter.fillRect(width() - kWidth, 0, kWidth, height(), mark);
   painter.fillRect(0, height() - kWidth, width(), kWidth, mark);
+  painter.fillRect(0, 0, kWidth, height(), mark);
 }
 
 // The view is kept as a picture: the window's background with the printed
@@ -74,7 +82,7 @@ void WorkedSightView::drawFocusMark(QPainter& painter) const {
 // of itself, so nothing is painted under it first.
 void WorkedSightView::paintEvent(QPaintEvent*) {
   LinesLook look{surface_.Lines(), surface_.FontName(), palette().color(QPalette::WindowText),
-                 palette().color(QPalette::Window), size(), devicePixelRatioF(), textTop()};
+                 palette().color(QPalette::Window), size(), devicePixelRatioF(), textTop(), textLeft()};
   if (picture_.isNull() || look != drawn_) {
     picture_ = DrawLines(look, cells());
     drawn_ = std::move(look);

@@ -44,6 +44,7 @@ class WorkedSightView : public QWidget {
  private:
   const CharacterCells& cells() const;
   int textTop() const;
+  int textLeft() const;
   void drawFocusMark(QPainter& painter) const;
 
   const PrintSurface& surface_;

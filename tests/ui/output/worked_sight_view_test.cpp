@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -89,6 +90,48 @@ TEST_F(WorkedSightViewTest, EveryCharacterIsDrawnInItsOwnCell) {
         // anti-aliased fringe, one device pixel wide.
         QRect inner = cell.adjusted(1, 0, -1, 0);
         EXPECT_EQ(InkIn(image, inner, scale), 0) << "a glyph runs into a blank cell";
+      }
+    }
+  }
+}
+
+// The print keeps clear of the window's edges and of the focus mark around
+// the view: the ink of the text lies a margin inside the mark, on the left
+// as on the right, with the focus and without.
+TEST_F(WorkedSightViewTest, ThePrintKeepsAMarginInsideTheFocusMark) {
+  constexpr int kMark = 2;    // pixels of the focus mark
+  constexpr int kMargin = 3;  // pixels at least between the mark and the ink
+  EnterReferenceSight();
+  Click("cmdMarovel");
+  ASSERT_EQ(Printed().size(), 13u);
+  const QColor paper = View()->palette().color(QPalette::Window);
+  const QColor mark = View()->palette().color(QPalette::Highlight);
+  for (bool focused : {false, true}) {
+    SCOPED_TRACE(focused ? "focused" : "not focused");
+    if (focused) View()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(View()->hasFocus(), focused);
+    QImage image = Drawn();
+    const qreal scale = image.devicePixelRatio();
+    // Device columns of ink of the text: neither paper nor the mark.
+    int first = image.width(), last = -1;
+    const int top = qRound(View()->cellRect(0, 0).top() * scale);
+    const int bottom = qRound((View()->cellRect(12, 0).bottom() + 1) * scale);
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        QRgb p = image.pixel(x, y);
+        if (p == paper.rgb() || (focused && p == mark.rgb())) continue;
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+    ASSERT_GE(last, 0) << "no ink";
+    EXPECT_GE(first, qRound((kMark + kMargin) * scale)) << "the text touches the left edge";
+    EXPECT_LT(last, image.width() - qRound((kMark + kMargin) * scale)) << "the text runs to the right edge";
+    if (focused) {
+      // The mark stands on all four edges, the left one too.
+      for (QPoint at : {QPoint(0, image.height() / 2), QPoint(image.width() - 1, image.height() / 2),
+                        QPoint(image.width() / 2, 0), QPoint(image.width() / 2, image.height() - 1)}) {
+        EXPECT_EQ(image.pixel(at), mark.rgb()) << at.x() << "," << at.y();
       }
     }
   }
