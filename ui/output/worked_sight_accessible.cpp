@@ -86,8 +86,9 @@ int WorkedSightAccessible::offsetAtPoint(const QPoint& point) const {
     if (i < shown.size() && shown[i] != QLatin1Char('\n')) continue;
     QRect first = view()->cellRect(line, 0);
     if (local.y() >= first.top() && local.y() <= first.bottom()) {
-      int column = first.width() > 0 ? local.x() / first.width() : 0;
-      if (local.x() >= 0 && column < i - line_start) return line_start + column;
+      int across = local.x() - first.left();  // from the margin's end
+      int column = first.width() > 0 ? across / first.width() : 0;
+      if (across >= 0 && column < i - line_start) return line_start + column;
       return -1;
     }
     line_start = i + 1;

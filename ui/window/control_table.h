@@ -38,6 +38,9 @@ struct ControlSpec {
   // What a screen reader says the control holds; the captions alone ("'",
   // "N", "DM.m") do not tell a listener which quantity or unit is meant.
   std::string_view accessible_name = {};
+  // Labels: the entry box on whose line of text the caption stands. Such a
+  // label spans the box's height, and its text is set on the box's baseline.
+  std::string_view beside = {};
 };
 
 // Every control of the main window, containers before what they contain.

@@ -28,6 +28,7 @@
 #include "ui/corrections/corrections_link.h"
 #include "ui/corrections/corrections_window.h"
 #include "ui/check/check_work_window.h"
+#include "ui/controls/caption_baseline.h"
 #include "ui/controls/caption_fit.h"
 #include "ui/window/control_table.h"
 #include "ui/feedback/dialog_feedback.h"
@@ -146,6 +147,10 @@ void Form8::build() {
     if (row.hidden) control->hide();
     FitCaption(control);
     controls_.emplace(std::string(row.name), control);
+  }
+  // Once every box stands where it does: captions on their boxes' lines.
+  for (const ControlSpec& row : Form8Controls()) {
+    if (!row.beside.empty()) SetOnBaselineOf(controlAs<QLabel>(row.name), controlAs<QLineEdit>(row.beside));
   }
   matchOptionFrames();
   output_ = new WorkedSightView(surface_, this);
