@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kRadian = std::numbers::pi / 180;
 
-const char* Ordinal(int which) { return which == 1 ? "first" : "second"; }
-
 // One working of one sight at a latitude; empty when the Sun cannot stand
 // at the sight's altitude there.
 std::optional<PlottedLine> WorkAt(const FixSight& sight, double lat) {
@@ -84,9 +82,12 @@ Fix Refused(std::string why) {
   return fix;
 }
 
-std::string CannotWork(int which, double lat) {
-  return std::string("the ") + Ordinal(which) + " sight cannot be worked at latitude " + ChartLatitude(lat) +
-         ": the Sun does not reach its altitude there";
+std::string CannotWork(int which, double lat, Wording words) {
+  const char* why =
+      which == 1
+          ? USER_TEXT("Fix", "the first sight cannot be worked at latitude %1: the Sun does not reach its altitude there")
+          : USER_TEXT("Fix", "the second sight cannot be worked at latitude %1: the Sun does not reach its altitude there");
+  return Filled(words("Fix", why), {ChartLatitude(lat)});
 }
 
 }  // namespace
@@ -106,11 +107,14 @@ FixSight NoonForFix(const NoonWork& noon) {
   return sight;
 }
 
-Fix CrossSights(const FixSight& first, const Run& run, const FixSight& second) {
-  if (std::string why = RunRefusal(run); !why.empty()) return Refused(why);
+Fix CrossSights(const FixSight& first, const Run& run, const FixSight& second, Wording words) {
+  auto said = [words](const char* text) { return words("Fix", text); };
+  if (std::string why = RunRefusal(run, words); !why.empty()) return Refused(why);
   const bool first_noon = first.kind == FixSight::Kind::Noon;
   const bool second_noon = second.kind == FixSight::Kind::Noon;
-  if (first_noon && second_noon) return Refused("two noon latitudes do not cross: both lines run east and west");
+  if (first_noon && second_noon) {
+    return Refused(said(USER_TEXT("Fix", "two noon latitudes do not cross: both lines run east and west")));
+  }
   Fix fix;
   const double run_lat = RunChangeOfLatitude(run);
   double lat1 = first.lat;
@@ -120,21 +124,21 @@ Fix CrossSights(const FixSight& first, const Run& run, const FixSight& second) {
   double last_move = 0;
   for (int working = 1; working <= kMostWorkings; ++working) {
     std::optional<PlottedLine> a = WorkTowards(first, last1, lat1);
-    if (!a) return Refused(CannotWork(1, lat1));
+    if (!a) return Refused(CannotWork(1, lat1, words));
     std::optional<PlottedLine> b = WorkTowards(second, last2, lat2);
-    if (!b) return Refused(CannotWork(2, lat2));
+    if (!b) return Refused(CannotWork(2, lat2, words));
     last1 = a->worked_lat;
     last2 = b->worked_lat;
     std::optional<Position> carried = AlongRhumbLine(a->line.through, run);
-    if (!carried) return Refused("the run from the first sight would cross the pole");
+    if (!carried) return Refused(said(USER_TEXT("Fix", "the run from the first sight would cross the pole")));
     LineOfPosition advanced{*carried, a->line.azimuth, LonPerLat(a->line.azimuth, carried->lat)};
 
     if (working == 1) {
       double apart = std::fabs(std::sin((advanced.azimuth - b->line.azimuth) * kRadian));
       if (apart < std::sin(kParallelWithin * kRadian)) {
-        return Refused("the two lines do not cross: the Sun bore " + BearingText(a->line.azimuth) + " and " +
-                              BearingText(b->line.azimuth) + ", so the lines run within " +
-                              Fixed(kParallelWithin, 0) + "° of parallel");
+        return Refused(Filled(said(USER_TEXT("Fix", "the two lines do not cross: the Sun bore %1 and %2, so the lines "
+                                                    "run within %3° of parallel")),
+                              {BearingText(a->line.azimuth), BearingText(b->line.azimuth), Fixed(kParallelWithin, 0)}));
       }
     }
     Position x = Crossing(advanced, b->line, first_noon, second_noon);
@@ -164,19 +168,20 @@ Fix CrossSights(const FixSight& first, const Run& run, const FixSight& second) {
 
   fix.cut = CutAngle(fix.first_advanced.azimuth, fix.second.line.azimuth);
   if (fix.cut < kPoorCut) {
-    fix.warnings.push_back("the lines cross at " + Fixed(fix.cut, 1) +
-                           "°, less than 30°: a small error in either moves the fix far along the other");
+    fix.warnings.push_back(Filled(said(USER_TEXT("Fix", "the lines cross at %1°, less than 30°: a small error in "
+                                                        "either moves the fix far along the other")),
+                                  {Fixed(fix.cut, 1)}));
   }
   const PlottedLine* lines[] = {&fix.first, &fix.second};
   const bool noon[] = {first_noon, second_noon};
   for (int i = 0; i < 2; ++i) {
     if (noon[i] || !NearMeridian(lines[i]->line.azimuth)) continue;
-    fix.warnings.push_back(std::string("at the ") + Ordinal(i + 1) + " sight " +
-                           NearMeridianWarning(lines[i]->azimuth, lines[i]->line.lon_per_lat));
+    const char* at = i == 0 ? USER_TEXT("Fix", "at the first sight %1") : USER_TEXT("Fix", "at the second sight %1");
+    fix.warnings.push_back(Filled(said(at), {NearMeridianWarning(lines[i]->azimuth, lines[i]->line.lon_per_lat, words)}));
   }
   if (!fix.settled) {
-    fix.warnings.push_back("the fix did not settle in " + std::to_string(kMostWorkings) + " workings: the last moved it " +
-                           Fixed(last_move, 2) + "'");
+    fix.warnings.push_back(Filled(said(USER_TEXT("Fix", "the fix did not settle in %1 workings: the last moved it %2'")),
+                                  {std::to_string(kMostWorkings), Fixed(last_move, 2)}));
   }
   return fix;
 }

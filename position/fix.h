@@ -55,7 +55,9 @@ inline constexpr int kMostWorkings = 10;
 inline constexpr double kPoorCut = 30;
 inline constexpr double kParallelWithin = 1;
 
-Fix CrossSights(const FixSight& first, const Run& run, const FixSight& second);
+// The refusal and the warnings are in the words `words` gives, marked for
+// translation under "Fix".
+Fix CrossSights(const FixSight& first, const Run& run, const FixSight& second, Wording words = AsWritten);
 
 // The sight's entries with the latitude boxes set to `lat` to the tenth of
 // a minute, for a worked form printed at the latitude a fix gives; the form

@@ -11,27 +11,34 @@ namespace {
 constexpr long long kNinetyDegreesTenths = 90 * 600;
 }  // namespace
 
-std::string WorkNoonLatitude(const NoonInputs& in, NoonWork& w) {
+std::string WorkNoonLatitude(const NoonInputs& in, NoonWork& w, Wording words) {
+  auto refused = [words](const char* why) { return words("NoonLatitude", why); };
   w = NoonWork{};
   if (in.bearing == "N" || in.bearing == "n") {
     w.sun_bore_north = true;
   } else if (!(in.bearing == "S" || in.bearing == "s")) {
-    return "the Sun's bearing at noon \"" + in.bearing + "\" is neither N nor S";
+    return Filled(refused(USER_TEXT("NoonLatitude", "the Sun's bearing at noon \"%1\" is neither N nor S")), {in.bearing});
   }
   // No table is entered at noon, so Ho keeps its tenths in either mode.
   SightInputs sight = in.sight;
   sight.RoundToTable = false;
   w.altitude.Pi = ComputePi();
   ReductionFault fault = AltitudeCorrection(sight, w.altitude);
-  if (fault != ReductionFault::None) return std::string(FaultReason(fault));
+  if (fault != ReductionFault::None) return words("ReductionFault", FaultReason(fault));
   const SightWork& a = w.altitude;
   double ho = a.HoMinutes / 60;
-  if (!(ho < 90)) return "the meridian altitude is 90° or more: the Sun stood in the zenith, which gives no latitude";
-  if (!(ho > 0)) return "the meridian altitude is not above the horizon";
+  if (!(ho < 90)) {
+    return refused(USER_TEXT("NoonLatitude",
+                             "the meridian altitude is 90° or more: the Sun stood in the zenith, which gives no latitude"));
+  }
+  if (!(ho > 0)) return refused(USER_TEXT("NoonLatitude", "the meridian altitude is not above the horizon"));
 
   w.ho_tenths = static_cast<long long>(a.HoDeg) * 600 + std::llround(a.HoMin * 10);
-  if (w.ho_tenths >= kNinetyDegreesTenths)
-    return "the meridian altitude rounds to 90°00.0': the Sun stood in the zenith, which gives no latitude";
+  if (w.ho_tenths >= kNinetyDegreesTenths) {
+    return refused(USER_TEXT("NoonLatitude",
+                             "the meridian altitude rounds to 90°00.0': the Sun stood in the zenith, which gives no "
+                             "latitude"));
+  }
   // The observer is on the far side of the zenith from the Sun.
   w.zenith_north = !w.sun_bore_north;
   w.zenith_tenths = kNinetyDegreesTenths - w.ho_tenths;
@@ -47,7 +54,8 @@ std::string WorkNoonLatitude(const NoonInputs& in, NoonWork& w) {
   w.lat_tenths = std::llabs(z + d);
   w.lat_north = z + d >= 0;
   w.lat = (w.zenith_north ? 90 - ho : ho - 90) + w.dec;
-  if (!(std::fabs(w.lat) < 90) || w.lat_tenths >= kNinetyDegreesTenths)
-    return "the zenith distance and the declination give a latitude beyond the pole";
+  if (!(std::fabs(w.lat) < 90) || w.lat_tenths >= kNinetyDegreesTenths) {
+    return refused(USER_TEXT("NoonLatitude", "the zenith distance and the declination give a latitude beyond the pole"));
+  }
   return {};
 }

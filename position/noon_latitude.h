@@ -5,6 +5,7 @@
 
 #include "core/sight_inputs.h"
 #include "core/sight_work.h"
+#include "core/user_text.h"
 
 // A noon sight: the meridian altitude of the Sun's lower limb, with the
 // same boxes as a time sight for hs, the index error and the declination.
@@ -38,5 +39,6 @@ struct NoonWork {
 
 // Works the noon latitude; empty when worked, else the reason in words (a
 // bearing neither N nor S, an altitude of 90° or more or below the
-// horizon, a latitude beyond the pole). Nothing is worked from a refusal.
-std::string WorkNoonLatitude(const NoonInputs& in, NoonWork& w);
+// horizon, a latitude beyond the pole), marked for translation under
+// "NoonLatitude" and "ReductionFault". Nothing is worked from a refusal.
+std::string WorkNoonLatitude(const NoonInputs& in, NoonWork& w, Wording words = AsWritten);

@@ -95,13 +95,14 @@ std::vector<Position> LineEnds(const LineOfPosition& line) {
   return ends;
 }
 
-std::string LineWords(const SheetLine& l) {
+std::string LineWords(const SheetLine& l, Wording words) {
   auto [one, other] = LineDirections(l.line.azimuth);
-  std::string words = (l.advanced ? "Advanced line " : "Line of position ") + l.label + " through " +
-                      ChartLatitude(l.line.through.lat) + " " + ChartLongitude(l.line.through.lon_east) +
-                      ", running " + BearingText(one) + " and " + BearingText(other);
-  if (!l.advanced) words += ", the Sun bearing " + BearingText(l.line.azimuth);
-  return words + ".";
+  const char* pattern = l.advanced ? USER_TEXT("PlottingSheet", "Advanced line %1 through %2 %3, running %4 and %5.")
+                                   : USER_TEXT("PlottingSheet",
+                                               "Line of position %1 through %2 %3, running %4 and %5, the Sun bearing %6.");
+  return Filled(words("PlottingSheet", pattern),
+                {l.label, ChartLatitude(l.line.through.lat), ChartLongitude(l.line.through.lon_east), BearingText(one),
+                 BearingText(other), BearingText(l.line.azimuth)});
 }
 
 }  // namespace
@@ -116,7 +117,9 @@ SheetPoint PlottingSheet::PixelOf(const Position& p) const {
   return {x0 + k * WrappedLongitude(p.lon_east - lon0) * 60, y0 - k * (MeridionalParts(p.lat) - m0)};
 }
 
-PlottingSheet MakePlottingSheet(const SheetContent& content, double width, double height, double text_height) {
+PlottingSheet MakePlottingSheet(const SheetContent& content, double width, double height, double text_height,
+                                Wording words) {
+  auto said = [words](const char* text) { return words("PlottingSheet", text); };
   PlottingSheet sheet;
   sheet.width = width;
   sheet.height = height;
@@ -185,19 +188,23 @@ PlottingSheet MakePlottingSheet(const SheetContent& content, double width, doubl
   const double scale_y = bottom - 0.8 * th, scale_right = right - 0.8 * th, scale_left = scale_right - miles * px_per_mile;
   sheet.items.push_back(Segment(SheetRole::Scale, {scale_left, scale_y}, {scale_right, scale_y}, false, true));
   for (double x : {scale_left, scale_right}) sheet.items.push_back(Segment(SheetRole::Scale, {x, scale_y - 0.3 * th}, {x, scale_y + 0.3 * th}, false, true));
-  std::string scale_text = Fixed(miles, 0) + (miles == 1 ? " mile" : " miles");
+  std::string scale_text = Filled(
+      said(miles == 1 ? USER_TEXT("PlottingSheet", "%1 mile") : USER_TEXT("PlottingSheet", "%1 miles")), {Fixed(miles, 0)});
   sheet.items.push_back(Label(SheetRole::ScaleLabel, {(scale_left + scale_right) / 2, scale_y - 0.5 * th}, scale_text, SheetItem::Anchor::Middle));
 
-  std::string description = "Plotting sheet, Mercator, parallels and meridians every " + Fixed(spacing, 0) +
-                            "', scale " + scale_text + ".";
+  std::string description =
+      Filled(said(USER_TEXT("PlottingSheet", "Plotting sheet, Mercator, parallels and meridians every %1', scale %2.")),
+             {Fixed(spacing, 0), scale_text});
 
   if (content.dr) {
     SheetPoint c = sheet.PixelOf(*content.dr);
     const double s = 0.5 * th;
     sheet.items.push_back(Segment(SheetRole::Dr, {c.x - s, c.y}, {c.x + s, c.y}, false, true));
     sheet.items.push_back(Segment(SheetRole::Dr, {c.x, c.y - s}, {c.x, c.y + s}, false, true));
-    sheet.items.push_back(Label(SheetRole::DrLabel, {c.x + s + 0.2 * th, c.y - s}, "DR", SheetItem::Anchor::Start));
-    description += " DR " + ChartLatitude(content.dr->lat) + " " + ChartLongitude(content.dr->lon_east) + ".";
+    sheet.items.push_back(Label(SheetRole::DrLabel, {c.x + s + 0.2 * th, c.y - s}, said(USER_TEXT("PlottingSheet", "DR")),
+                                  SheetItem::Anchor::Start));
+    description += " " + Filled(said(USER_TEXT("PlottingSheet", "DR %1 %2.")),
+                                {ChartLatitude(content.dr->lat), ChartLongitude(content.dr->lon_east)});
   }
 
   std::vector<SheetItem> placed;  // the labels of the lines so far
@@ -235,7 +242,7 @@ PlottingSheet MakePlottingSheet(const SheetContent& content, double width, doubl
       }
       sheet.items.push_back(arrow_head);
     }
-    description += " " + LineWords(l);
+    description += " " + LineWords(l, words);
   }
 
   if (content.fix) {
@@ -247,7 +254,8 @@ PlottingSheet MakePlottingSheet(const SheetContent& content, double width, doubl
     circle.radius = 0.6 * th;
     circle.bold = true;
     sheet.items.push_back(circle);
-    std::string figures = "Fix " + ChartLatitude(content.fix->lat) + " " + ChartLongitude(content.fix->lon_east);
+    std::string figures = Filled(said(USER_TEXT("PlottingSheet", "Fix %1 %2")),
+                                 {ChartLatitude(content.fix->lat), ChartLongitude(content.fix->lon_east)});
     // The figures stand below the circle, right or left of it as they fit,
     // or above it when a line's label is there.
     auto fix_label = [&] {
@@ -269,20 +277,26 @@ PlottingSheet MakePlottingSheet(const SheetContent& content, double width, doubl
   return sheet;
 }
 
-std::string GmtLabel(double gmt_hours) {
+std::string GmtLabel(double gmt_hours, Wording words) {
   auto seconds = static_cast<long long>(std::floor(gmt_hours * 3600 + 0.5));
   seconds = ((seconds % 86400) + 86400) % 86400;
-  return "GMT " + ZeroPadded(seconds / 3600, 2) + ":" + ZeroPadded(seconds / 60 % 60, 2) + ":" + ZeroPadded(seconds % 60, 2);
+  return Filled(words("PlottingSheet", USER_TEXT("PlottingSheet", "GMT %1")),
+                {ZeroPadded(seconds / 3600, 2) + ":" + ZeroPadded(seconds / 60 % 60, 2) + ":" + ZeroPadded(seconds % 60, 2)});
 }
 
-SheetContent SheetOfFix(const Fix& fix, const FixSight& first, const FixSight& second, std::optional<Position> dr) {
-  auto label = [](const FixSight& s) { return s.kind == FixSight::Kind::Noon ? std::string("Noon") : GmtLabel(s.time.gmt); };
+SheetContent SheetOfFix(const Fix& fix, const FixSight& first, const FixSight& second, std::optional<Position> dr,
+                        Wording words) {
+  auto label = [words](const FixSight& s) {
+    return s.kind == FixSight::Kind::Noon ? words("PlottingSheet", USER_TEXT("PlottingSheet", "Noon"))
+                                          : GmtLabel(s.time.gmt, words);
+  };
   SheetContent content;
   content.dr = dr;
   content.lines.push_back({fix.first.line, label(first), false});
   // With no run the advanced line is the first line itself.
   if (NearbyMiles(fix.first.line.through, fix.first_advanced.through) > 0.001)
-    content.lines.push_back({fix.first_advanced, label(first) + " advanced", true});
+    content.lines.push_back(
+        {fix.first_advanced, Filled(words("PlottingSheet", USER_TEXT("PlottingSheet", "%1 advanced")), {label(first)}), true});
   content.lines.push_back({fix.second.line, label(second), false});
   content.fix = fix.position;
   return content;

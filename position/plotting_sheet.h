@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/user_text.h"
 #include "position/chart_text.h"
 #include "position/time_sight_line.h"
 
@@ -88,18 +89,22 @@ double MeridionalParts(double lat);
 // text_height pixels high. Each line of position is drawn 30 miles either
 // way of its worked position along its rhumb, which on a Mercator sheet is
 // straight at the line's own bearing; the graticule's spacing is the round
-// number of minutes that gives a few lines across.
-PlottingSheet MakePlottingSheet(const SheetContent& content, double width, double height, double text_height);
+// number of minutes that gives a few lines across. The labels' words and the
+// description are those `words` gives, marked under "PlottingSheet"; the
+// positions and bearings are the navigator's figures in any language.
+PlottingSheet MakePlottingSheet(const SheetContent& content, double width, double height, double text_height,
+                                Wording words = AsWritten);
 
 // "41°10'N", "067°20'W": a graticule's label, in whole minutes.
 std::string GraticuleLatitude(double lat);
 std::string GraticuleLongitude(double lon_east);
 
 // "GMT 09:12:00", to the second, for a line's label.
-std::string GmtLabel(double gmt_hours);
+std::string GmtLabel(double gmt_hours, Wording words = AsWritten);
 
 // What the sheet of a fix shows: both lines as last worked, the first
 // advanced by the run, and the fix; a noon's line is labelled "Noon".
 struct FixSight;
 struct Fix;
-SheetContent SheetOfFix(const Fix& fix, const FixSight& first, const FixSight& second, std::optional<Position> dr);
+SheetContent SheetOfFix(const Fix& fix, const FixSight& first, const FixSight& second, std::optional<Position> dr,
+                        Wording words = AsWritten);

@@ -10,11 +10,15 @@ constexpr double kRadian = std::numbers::pi / 180;
 double MeridionalPart(double lat) { return std::log(std::tan(std::numbers::pi / 4 + lat * kRadian / 2)); }
 }  // namespace
 
-std::string RunRefusal(const Run& run) {
-  if (!std::isfinite(run.course) || run.course < 0 || run.course > 360)
-    return "the course " + Fixed(run.course, 1) + "° lies outside 0 to 360°";
-  if (!std::isfinite(run.distance) || run.distance < 0)
-    return "the run " + Fixed(run.distance, 1) + " miles is negative";
+std::string RunRefusal(const Run& run, Wording words) {
+  if (!std::isfinite(run.course) || run.course < 0 || run.course > 360) {
+    return Filled(words("RunBetweenSights", USER_TEXT("RunBetweenSights", "the course %1° lies outside 0 to 360°")),
+                  {Fixed(run.course, 1)});
+  }
+  if (!std::isfinite(run.distance) || run.distance < 0) {
+    return Filled(words("RunBetweenSights", USER_TEXT("RunBetweenSights", "the run %1 miles is negative")),
+                  {Fixed(run.distance, 1)});
+  }
   return {};
 }
 

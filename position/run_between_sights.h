@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/user_text.h"
 #include "position/chart_text.h"
 
 // The ship's run between two sights: the true course made good and the
@@ -13,8 +14,9 @@ struct Run {
   double distance = 0;  // miles, 0 or more
 };
 
-// Empty when the run can be sailed; else the reason in words.
-std::string RunRefusal(const Run& run);
+// Empty when the run can be sailed; else the reason in words, marked for
+// translation under "RunBetweenSights".
+std::string RunRefusal(const Run& run, Wording words = AsWritten);
 
 // Where a run along a rhumb line from `from` ends, on a sphere whose minute
 // of a great circle is one mile: the latitude changes by distance × cos C,

@@ -34,10 +34,13 @@ std::string LonPerLatWords(double lon_per_lat) {
 
 bool NearMeridian(double azimuth) { return OffMeridian(azimuth) < kNearMeridian; }
 
-std::string NearMeridianWarning(const SunAzimuth& z, double lon_per_lat) {
+std::string NearMeridianWarning(const SunAzimuth& z, double lon_per_lat, Wording words) {
   if (!NearMeridian(z.true_bearing)) return {};
-  return "the Sun bore " + AzimuthWords(z) + ", within 30° of the meridian: the line runs nearly east and west, and "
-         "each 1' of error in the latitude moves the longitude " + Fixed(std::fabs(lon_per_lat), 2) + "'";
+  return Filled(words("TimeSightLine", USER_TEXT("TimeSightLine",
+                                                 "the Sun bore %1, within 30° of the meridian: the line runs nearly "
+                                                 "east and west, and each 1' of error in the latitude moves the "
+                                                 "longitude %2'")),
+                {AzimuthWords(z), Fixed(std::fabs(lon_per_lat), 2)});
 }
 
 TimeSightFigures FiguresOf(const SightInputs& in, const SightWork& w) {

@@ -7,6 +7,7 @@
 
 #include "core/sight_inputs.h"
 #include "core/sight_work.h"
+#include "core/user_text.h"
 #include "position/chart_text.h"
 #include "position/sun_azimuth.h"
 
@@ -35,8 +36,9 @@ std::string LonPerLatWords(double lon_per_lat);
 // small error of the latitude moves the longitude far.
 inline constexpr double kNearMeridian = 30;
 bool NearMeridian(double azimuth);
-// The warning in words, or empty when the Sun bore further from the meridian.
-std::string NearMeridianWarning(const SunAzimuth& z, double lon_per_lat);
+// The warning in words, or empty when the Sun bore further from the meridian;
+// marked for translation under "TimeSightLine".
+std::string NearMeridianWarning(const SunAzimuth& z, double lon_per_lat, Wording words = AsWritten);
 
 // What a time sight fixes, whatever latitude it is worked at: the
 // Greenwich time, the observed altitude after its corrections, the

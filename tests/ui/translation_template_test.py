@@ -43,6 +43,8 @@ EXPECTED = [
     ('ReductionFault', 'The observed altitude is higher than the Sun reaches at this latitude and declination.'),
     ('SpokenResult', 'Longitude %1 degrees %2 minutes West'),  # what a screen reader hears
     ('CorrectionSettings', '%1 m'),                       # a unit beside its figure
+    ('Fix', 'the run from the first sight would cross the pole'),  # why no fix
+    ('PlottingSheet', 'Fix %1 %2'),                       # a label drawn on the sheet
 ]
 
 

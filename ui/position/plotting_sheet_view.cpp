@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "ui/look/texts.h"
 #include "ui/position/sheet_painter.h"
 
 PlottingSheetView::PlottingSheetView(QWidget* parent) : QWidget(parent) {
@@ -19,7 +20,7 @@ void PlottingSheetView::setContent(const SheetContent& content) {
 }
 
 PlottingSheet PlottingSheetView::sheetAt(QSizeF size) const {
-  return MakePlottingSheet(content_, size.width(), size.height(), fontMetrics().height());
+  return MakePlottingSheet(content_, size.width(), size.height(), fontMetrics().height(), TranslatedUtf8);
 }
 
 void PlottingSheetView::paintEvent(QPaintEvent*) {

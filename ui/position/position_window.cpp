@@ -68,7 +68,7 @@ class RuleValidator : public QValidator {
 // The sheet drawn on a page or a picture of this size in pixels, its labels
 // in `font` as that device measures it.
 PlottingSheet SheetOnDevice(const SheetContent& content, QSizeF size, const QFont& font, QPaintDevice* device) {
-  return MakePlottingSheet(content, size.width(), size.height(), QFontMetricsF(font, device).height());
+  return MakePlottingSheet(content, size.width(), size.height(), QFontMetricsF(font, device).height(), TranslatedUtf8);
 }
 
 }  // namespace
@@ -223,8 +223,9 @@ void PositionWindow::addSight(const SightInputs& in, const SightWork& w) {
   Sight s{in, FiguresOf(in, w), w.Lat, SumnerLineOf(in, w)};
   sights_.push_back(s);
   const LineOfPosition& line = s.line.line;
-  list_->addItem(Qt8(GmtLabel(s.figures.gmt) + "  DR L " + ChartLatitude(s.dr_lat) + "  Lon " +
-                      ChartLongitude(line.through.lon_east) + "  Az " + BearingText(line.azimuth)));
+  list_->addItem(tr("%1  DR L %2  Lon %3  Az %4")
+                     .arg(Qt8(GmtLabel(s.figures.gmt, TranslatedUtf8)), Qt8(ChartLatitude(s.dr_lat)),
+                          Qt8(ChartLongitude(line.through.lon_east)), Qt8(BearingText(line.azimuth))));
   list_->setCurrentRow(list_->count() - 1);
   fillPickers();
   showSightLines();
@@ -289,7 +290,7 @@ FixSight PositionWindow::fixSightOf(const Sight& s) const { return TimeSightForF
 // position.
 void PositionWindow::showSightLines() {
   SheetContent content;
-  for (const Sight& s : sights_) content.lines.push_back({s.line.line, GmtLabel(s.figures.gmt), false});
+  for (const Sight& s : sights_) content.lines.push_back({s.line.line, GmtLabel(s.figures.gmt, TranslatedUtf8), false});
   if (!sights_.empty()) content.dr = sights_.back().line.line.through;
   sheet_->setContent(content);
   if (!has_fix_) result_->clear();
@@ -326,13 +327,13 @@ void PositionWindow::workFix() {
     in.sight.Corrections = corrections_();
     in.bearing = kBearings[std::max(0, bearing_->currentIndex())];
     NoonWork work;
-    std::string refusal = WorkNoonLatitude(in, work);
+    std::string refusal = WorkNoonLatitude(in, work, TranslatedUtf8);
     if (!refusal.empty()) return refuse(noon_boxes_[0].edit, tr("Noon sight: %1").arg(Qt8(refusal))), sheet_->setContent({});
     b = NoonForFix(work);
   } else {
     b = fixSightOf(sights_[static_cast<std::size_t>(second)]);
   }
-  fix_ = CrossSights(a, run, b);
+  fix_ = CrossSights(a, run, b, TranslatedUtf8);
   if (!fix_.refusal.empty()) {
     sheet_->setContent({});
     return showResult(tr("No fix: %1").arg(Qt8(fix_.refusal)), true);
@@ -342,7 +343,7 @@ void PositionWindow::workFix() {
                      .arg(Qt8(ChartLatitude(fix_.position.lat)), Qt8(ChartLongitude(fix_.position.lon_east)),
                           Qt8(Fixed(fix_.cut, 1)), QString::number(fix_.workings));
   for (const std::string& warning : fix_.warnings) text += QLatin1Char('\n') + tr("Warning: %1").arg(Qt8(warning));
-  sheet_->setContent(SheetOfFix(fix_, a, b, fix_.second_at_dr.line.through));
+  sheet_->setContent(SheetOfFix(fix_, a, b, fix_.second_at_dr.line.through, TranslatedUtf8));
   showResult(text, false);
 }
 

@@ -5,11 +5,17 @@
 // while the figures stay as the worked sight prints them, whatever the
 // locale.
 #include <QAccessible>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLocale>
 #include <QTranslator>
 #include <string_view>
 
 #include "tests/ui/form8_fixture.h"
+#include "ui/position/plotting_sheet_view.h"
+#include "ui/position/position_link.h"
+#include "ui/position/position_window.h"
 #include "ui/output/result_announcer.h"
 
 namespace {
@@ -30,6 +36,13 @@ const Translation kGerman[] = {
     {"ReductionFault", "The observed altitude is higher than the Sun reaches at this latitude and declination.",
      "Die beobachtete H\u00f6he ist gr\u00f6\u00dfer, als die Sonne bei dieser Breite und Abweichung steigt."},
     {"SpokenResult", "Longitude %1 degrees %2 minutes West", "L\u00e4nge %1 Grad %2 Minuten West"},
+    {"FieldRule", "Course, true", "Kurs, rechtweisend"},
+    {"FieldRule", "0 to 360", "0 bis 360"},
+    {"NoonLatitude", "the meridian altitude is 90\u00b0 or more: the Sun stood in the zenith, which gives no latitude",
+     "die Mittagsh\u00f6he ist 90\u00b0 oder mehr: die Sonne stand im Zenit, was keine Breite ergibt"},
+    {"PlottingSheet", "GMT %1", "%1 MGZ"},
+    {"PlottingSheet", "Plotting sheet, Mercator, parallels and meridians every %1', scale %2.",
+     "Leerkarte, Mercator, Breiten- und L\u00e4ngenkreise alle %1', Ma\u00dfstab %2."},
 };
 
 class TableTranslator : public QTranslator {
@@ -130,6 +143,36 @@ TEST_F(TranslatedTextsTest, TheSpokenLongitudeIsInTheUsersLanguageWithThePrinted
   // The worked form is the book's, in any language.
   ASSERT_EQ(Printed().back(), "Longitude = 067°29.7'W");
   EXPECT_EQ(Spoken(), "L\u00e4nge 67 Grad 29.7 Minuten West");
+}
+
+// The Position window shows the engine's reasons, a sight's label and the
+// sheet's description in the user's language, its positions as figures.
+TEST_F(TranslatedTextsTest, ThePositionWindowGivesTheEnginesWordsInTheUsersLanguage) {
+  EnterReferenceSight();
+  Click("cmdMarovel");
+  Box("txtTime")->setFocus();
+  Key(Qt::Key_F, Qt::ControlModifier);
+  PositionWindow* w = form->position()->positionWindow();
+  ASSERT_NE(w, nullptr);
+  auto box = [w](std::string_view name) { return qobject_cast<QLineEdit*>(w->control(name)); };
+  EXPECT_EQ(box("txtCourse")->toolTip().toStdString(), "Kurs, rechtweisend \u2013 0 bis 360");
+
+  auto* sights = qobject_cast<QListWidget*>(w->control("lstSights"));
+  ASSERT_EQ(sights->count(), 1);
+  EXPECT_TRUE(sights->item(0)->text().startsWith(QStringLiteral("12:30:00 MGZ  DR L 40\u00b000.0'N")))
+      << sights->item(0)->text().toStdString();
+  auto* view = qobject_cast<PlottingSheetView*>(w->control("picSheet"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->sheet().description.starts_with("Leerkarte, Mercator")) << view->sheet().description;
+
+  auto* second = qobject_cast<QComboBox*>(w->control("cboSecond"));
+  second->setCurrentIndex(second->count() - 1);  // the noon latitude
+  for (auto [name, text] : {std::pair{"txtCourse", "0"}, {"txtRun", "0"}, {"txtNoonDecDeg", "10"}, {"txtNoonHsDeg", "95"}}) {
+    box(name)->setText(QString::fromLatin1(text));
+  }
+  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  EXPECT_EQ(w->fixText().toStdString(),
+            "Noon sight: die Mittagsh\u00f6he ist 90\u00b0 oder mehr: die Sonne stand im Zenit, was keine Breite ergibt");
 }
 
 }  // namespace
