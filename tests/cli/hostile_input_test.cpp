@@ -159,6 +159,26 @@ TEST(LongValue, IsEchoedCut) {
                                   "more than 2 characters (Declination, degrees: 0 to 23)");
 }
 
+// A logbook of such values, one in each column in turn: each row's refusal
+// is a line of its own length, never the value's, in every output.
+TEST(LongValue, InALogbookIsEchoedCutInEveryOutput) {
+  const std::vector<std::string> good = {"123000", "10 00.0 N", "40 00.0 N", "30 00.0", "5 0 ahead", "morning"};
+  const std::string wide(60000, '7');
+  std::string logbook = kHeader;
+  for (std::size_t column = 0; column < good.size(); ++column) {
+    for (std::size_t i = 0; i < good.size(); ++i) logbook += (i == column ? wide : good[i]) + (i + 1 < good.size() ? "," : "\n");
+  }
+  const std::size_t rows = good.size();
+  for (const char* form : {"worked", "csv", "json"}) {
+    CliRun run = RunCliWith({"--csv", "-", "--output", form}, logbook);
+    EXPECT_EQ(run.status, 1) << form << ": " << run.err;
+    EXPECT_EQ(Lines(run.err).size(), rows) << form << ": " << run.err;
+    EXPECT_LT(run.err.size(), rows * 300) << form;
+    EXPECT_LT(run.out.size(), rows * 400) << form;
+    EXPECT_EQ(run.out.find(std::string(41, '7')), std::string::npos) << form;
+  }
+}
+
 TEST_P(EchoTest, QuotesWithControlBytesWrittenOut) {
   CliRun run = RunCliWith(GetParam().args);
   EXPECT_EQ(run.status, 2);
