@@ -75,7 +75,13 @@ double TextValue(std::string_view text) {
 double RoundHalfUp(double x, double k) { return std::floor(x * k + 0.5) / k; }
 
 TimePieces CutTime(std::string_view text) {
-  return {CharacterSlice(text, 0, 2), CharacterSlice(text, 2, 2), CharacterSlice(text, 4, 2)};
+  // Each piece starts where the one before it ends: one walk over the text.
+  TimePieces t;
+  t.hours = CharacterSlice(text, 0, 2);
+  std::string_view rest = text.substr(t.hours.size());
+  t.minutes = CharacterSlice(rest, 0, 2);
+  t.seconds = CharacterSlice(rest.substr(t.minutes.size()), 0, 2);
+  return t;
 }
 
 double TimeTextHours(std::string_view text) {

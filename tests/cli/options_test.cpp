@@ -196,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Navigator, Spellings, testing::Values(
   SpellingCase{"signs_with_primes", {{"--dec", "10\u00B005.2\u2032N"}, {"--hs", "30\u00B000\u203200\u2033"}, {"--dms", ""}},
                Changed([](SightInputs& s) { s.DecMinText = "05.2"; s.DmsFormat = true; s.HsMinText = "00"; s.HsSecText = "00"; })},
   SpellingCase{"signs_of_degrees_and_minutes", {{"--lat", "40\u00B000.0'N"}, {"--hs", "30\u00B000.0'"}}, ReferenceSight()},
+  SpellingCase{"primes_and_quotes", {{"--dms", ""}, {"--hs", "35\u00B047\u203258\u2033"}, {"--ie", "0\u00B01'30\" on"}},
+               Changed([](SightInputs& s) { s.DmsFormat = true; s.HsDegText = "35"; s.HsMinText = "47"; s.HsSecText = "58"; s.IeDegText = "0"; s.IeMinText = "1"; s.IeSecText = "30"; })},
   SpellingCase{"missing_minutes", {{"--dec", "10 N"}, {"--hs", "30"}},
                Changed([](SightInputs& s) { s.DecMinText = "0"; s.HsMinText = "0"; })},
   SpellingCase{"eqt_signed_ahead", {{"--eqt", "-5:00"}}, Changed([](SightInputs& s) { s.EqtSecText = "00"; })},
