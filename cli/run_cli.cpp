@@ -138,8 +138,9 @@ int RunOneSight(const CommandLine& cl, const CliStreams& io, const AlmanacSource
   // leaves nothing on standard output, as every usage error does.
   if (cl.plot) {
     SheetContent content;
-    content.dr = result.sheet_line->line.through;
-    content.lines.push_back(*result.sheet_line);
+    // The line is labelled with the GMT it was worked at.
+    content.dr = result.line->through;
+    content.lines.push_back({*result.line, GmtLabel(result.fix_sight->time.gmt)});
     std::string unwritten = WriteSheetSvg(cl.plot_path, content);
     if (!unwritten.empty()) return UsageError(io, "--plot " + ShownName(cl.plot_path) + ": " + unwritten);
   }

@@ -60,7 +60,10 @@ std::string BearingText(double degrees) {
 
 std::string BearingFigure(double degrees) {
   long long tenths = BearingTenths(degrees);
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  std::string text = std::to_string(tenths / 10);
+  text += '.';
+  text += static_cast<char>('0' + tenths % 10);
+  return text;
 }
 
 std::string Fixed(double value, int decimals) {

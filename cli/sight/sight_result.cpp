@@ -11,9 +11,11 @@
 
 namespace {
 
+constexpr DigitPattern kOneDigit = {.integer_digits = 1};               // "0"
 constexpr DigitPattern kTwoDigits = {.integer_digits = 2};              // "00"
 constexpr DigitPattern kThreeDigits = {.integer_digits = 3};            // "000"
 constexpr DigitPattern kTenths = {.integer_digits = 2, .decimals = 1};  // "00.0"
+constexpr DigitPattern kSignedTenths = {.integer_digits = 1, .decimals = 1};  // "0.0"
 
 // A figure of the record under a pattern, at the width it is stored in.
 void AppendFigure(std::string& out, std::int16_t value, DigitPattern pattern) {
@@ -21,6 +23,9 @@ void AppendFigure(std::string& out, std::int16_t value, DigitPattern pattern) {
 }
 void AppendFigure(std::string& out, float value, DigitPattern pattern) {
   AppendPattern(out, value, StoredWidth::Single, pattern);
+}
+void AppendFigure(std::string& out, double value, DigitPattern pattern) {
+  AppendPattern(out, value, StoredWidth::Double, pattern);
 }
 
 // Hours, minutes and seconds, each under "00", written over what `out` held.
@@ -52,7 +57,7 @@ void SightWorker::Work(const BuiltSight& sight, bool with_lines, SightResult& re
   result.civil_date = sight.civil_date;
   result.gmt_used = sight.gmt_used;
   result.lon_minus_logged.clear();
-  result.sheet_line.reset();
+  result.line.reset();
   result.lat.clear();
   result.fix_sight.reset();
   result.fault = sight.refusal;
@@ -80,12 +85,12 @@ void SightWorker::Work(const BuiltSight& sight, bool with_lines, SightResult& re
   result.lon += w.Lon >= 0 ? "'W" : "'E";
   // Ho as the form's line 3 shows it, its sign in front of the degrees.
   if (w.HoMinutes < 0 && (w.HoDeg != 0 || w.HoMin != 0)) result.ho += '-';
-  result.ho += FormatPattern(static_cast<std::int16_t>(std::abs(w.HoDeg)), "0");
+  AppendFigure(result.ho, static_cast<std::int16_t>(std::abs(w.HoDeg)), kOneDigit);
   result.ho += ' ';
-  result.ho += FormatPattern(w.HoMin, in.RoundToTable ? "00" : "00.0");
+  AppendFigure(result.ho, w.HoMin, in.RoundToTable ? kTwoDigits : kTenths);
   double total = RoundHalfUp(w.Corrections.total, 10);
   if (total >= 0) result.correction += '+';
-  result.correction += FormatPattern(total, "0.0");
+  AppendFigure(result.correction, total, kSignedTenths);
   if (w.Corrections.low_altitude) result.warning = kLowAltitudeWarning;
   CompareWithLog(sight, w, result);
   // The line of position through the worked longitude; its warning joins
@@ -94,7 +99,7 @@ void SightWorker::Work(const BuiltSight& sight, bool with_lines, SightResult& re
   result.azimuth = BearingFigure(line.azimuth.true_bearing);
   result.lon_per_lat = Fixed(line.line.lon_per_lat, 2);
   if (!line.warning.empty()) result.warning += (result.warning.empty() ? "" : "; ") + line.warning;
-  result.sheet_line = SheetLine{line.line, GmtLabel(FiguresOf(in, w).gmt)};
+  result.line = line.line;
   result.fix_sight = TimeSightForFix(FiguresOf(in, w), w.Lat);
   if (with_lines) {
     DisplayMarovel(w, in, surface_);

@@ -35,9 +35,9 @@ struct SightResult {
   std::string lat;               // "40°00.0'N", a noon sight's latitude as its form prints it
   std::optional<FixSight> fix_sight;  // the sight as a fix crosses it, when it was worked
   std::vector<std::string> lines;  // the thirteen lines, when asked for
-  // The line of position through the worked longitude, labelled with its
-  // GMT, for a plotting sheet; none when the sight was not worked.
-  std::optional<SheetLine> sheet_line;
+  // The line of position through the worked longitude, for a plotting
+  // sheet; none when the sight was not worked.
+  std::optional<LineOfPosition> line;
 };
 
 // Works built sights one after another with one record and one print
