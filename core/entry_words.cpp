@@ -24,28 +24,54 @@ bool SameWord(std::string_view word, std::string_view lower) {
   return true;
 }
 
-EntryWords Words(std::string_view text) {
+namespace {
+
+// The bytes of the blank that starts at `at`, or 0 when none does.
+std::size_t BlankLength(const char* at, const char*) { return IsBlank(*at) ? 1 : 0; }
+
+// The bytes that may begin a blank or a degree, minute or second sign.
+struct SignStarts {
+  bool may_start[256];
+  constexpr SignStarts() : may_start() {
+    for (unsigned char c : {' ', '\t', '\'', '"', '\xC2', '\xE2'}) may_start[c] = true;
+  }
+};
+constexpr SignStarts kSignStarts;
+
+// The bytes of the blank or the sign (°, ′, ″, ' or ") that starts at
+// `at`, or 0 when none does.
+std::size_t BlankOrSignLength(const char* at, const char* end) {
+  if (!kSignStarts.may_start[static_cast<unsigned char>(*at)]) return 0;
+  static constexpr std::string_view kParting[] = {" ", "\t", "'", "\"", "\u00B0", "\u2032", "\u2033"};
+  std::string_view rest(at, static_cast<std::size_t>(end - at));
+  for (std::string_view parting : kParting) {
+    if (rest.starts_with(parting)) return parting.size();
+  }
+  return 0;
+}
+
+// The words of `text` between the runs that `parting` finds, as views of it.
+template <std::size_t (*parting)(const char*, const char*)>
+EntryWords SplitWords(std::string_view text) {
   EntryWords words;
   const char* at = text.data();
   const char* end = at + text.size();
   while (words.count < words.word.size()) {
-    while (at != end && IsBlank(*at)) ++at;
+    for (std::size_t n; at != end && (n = parting(at, end)) != 0;) at += n;
     if (at == end) break;
     const char* start = at;
-    while (at != end && !IsBlank(*at)) ++at;
+    while (at != end && parting(at, end) == 0) ++at;
     words.word[words.count++] = std::string_view(start, static_cast<std::size_t>(at - start));
   }
   return words;
 }
 
-EntryWords AngleWords(std::string_view text, std::size_t count, std::string& spelled, int minutes_at) {
-  spelled.assign(text);
-  for (std::string_view sign : {"\u00B0", "\u2032", "\u2033", "'", "\""}) {
-    for (std::size_t at = spelled.find(sign); at != std::string::npos; at = spelled.find(sign, at)) {
-      spelled.replace(at, sign.size(), " ");
-    }
-  }
-  EntryWords words = Words(spelled);
+}  // namespace
+
+EntryWords Words(std::string_view text) { return SplitWords<BlankLength>(text); }
+
+EntryWords AngleWords(std::string_view text, std::size_t count, int minutes_at) {
+  EntryWords words = SplitWords<BlankOrSignLength>(text);
   if (minutes_at < 0) return words;
   auto at = static_cast<std::size_t>(minutes_at);
   // The word that would follow the minutes is a name, not a number.

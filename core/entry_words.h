@@ -30,5 +30,5 @@ EntryWords Words(std::string_view text);
 // second signs part the words as blanks do: "10°05.2'N" is "10 05.2 N".
 // Where `minutes_at` is given and a name or the end stands there, a missing
 // minutes word reads 0 when that makes `count` words: "10 N" is "10 0 N"
-// and "30" is "30 0". `spelled` holds the text the words stand in.
-EntryWords AngleWords(std::string_view text, std::size_t count, std::string& spelled, int minutes_at = -1);
+// and "30" is "30 0". The words are views of `text`.
+EntryWords AngleWords(std::string_view text, std::size_t count, int minutes_at = -1);

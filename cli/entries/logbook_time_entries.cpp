@@ -111,8 +111,7 @@ Read<ErrorDate> ReadErrorDate(std::string_view text) {
 }
 
 Read<double> ReadLongitude(std::string_view text) {
-  std::string spelled;
-  EntryWords w = AngleWords(text, 3, spelled, 1);
+  EntryWords w = AngleWords(text, 3, 1);
   const std::string spelling = "\"DDD MM.m E|W\", as \"067 29.7 W\"";
   if (w.count != 3) return {std::nullopt, Quoted(Trimmed(text)) + " is not written " + spelling};
   double degrees = 0, minutes = 0;

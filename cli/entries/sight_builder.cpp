@@ -97,7 +97,7 @@ class Builder {
   // `count`. One return, so that the words are made where the caller keeps
   // them.
   EntryWords Split(Entry entry, std::size_t count, std::string_view spelling, int minutes_at = -1) {
-    EntryWords words = AngleWords(entries_[entry].text, count, spelled_[static_cast<std::size_t>(entry)], minutes_at);
+    EntryWords words = AngleWords(entries_[entry].text, count, minutes_at);
     if (words.count != count) {
       Refuse(entry, Quoted(Trimmed(entries_[entry].text)) + " is not written " + std::string(spelling));
       words.count = 0;
@@ -427,7 +427,6 @@ class Builder {
   const SightEntries& entries_;
   BuiltSight& sight_;
   const Boxes& boxes_;
-  std::array<std::string, kEntryCount> spelled_;  // each entry's words stand in its own
 };
 
 }  // namespace
