@@ -36,6 +36,7 @@
 #include "ui/controls/drop_down_list.h"
 #include "ui/controls/option_pair.h"
 #include "ui/controls/places_frame.h"
+#include "ui/entry/entry_box_accessible.h"
 #include "ui/entry/entry_fields.h"
 #include "ui/output/fault_notice.h"
 #include "ui/output/result_announcer.h"
@@ -69,6 +70,7 @@ Form8::Form8(WindowFeedback* feedback, WorkedSightDialogs* dialogs)
       feedback_(feedback) {
   work_.Pi = ComputePi();
   InstallDropDownAccessible();
+  InstallEntryBoxAccessible();
   if (feedback_ == nullptr) {
     own_feedback_ = std::make_unique<DialogFeedback>(this);
     feedback_ = own_feedback_.get();

@@ -92,6 +92,48 @@ TEST_F(AccessibilityTest, DropDownListsGiveTheShownItemAsValueAndTheirItemsAsChi
   EXPECT_EQ(AccessibleText(Widget("cboDec"), QAccessible::Name), "Declination, name");
 }
 
+// What a screen reader reads of a box: the whole text as one line and one
+// run of attributes from any offset, the caret at the text's end among them,
+// each character's place inside the box, left to right; and its state.
+TEST_F(AccessibilityTest, AnEntryBoxGivesItsWholeTextFromEveryOffset) {
+  const struct {
+    const char* box;
+    const char* keys;
+  } rows[] = {{"txtTime", "246000"}, {"txtDecDeg", "24"}, {"txtHsMin", "33.7"}, {"txtLDeg", "7"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.box);
+    Enter(row.box, row.keys);
+    const QString typed = QString::fromLatin1(row.keys);
+    ASSERT_EQ(Box(row.box)->text(), typed);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Box(row.box));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_TRUE(accessible->state().editable);
+    EXPECT_EQ(accessible->text(QAccessible::Value), typed);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(accessible->editableTextInterface(), nullptr);
+    EXPECT_EQ(text->characterCount(), typed.size());
+    EXPECT_EQ(text->cursorPosition(), typed.size());
+    int right_of_last = -1;
+    for (int offset = 0; offset <= typed.size(); ++offset) {
+      SCOPED_TRACE(offset);
+      int start = -1, end = -1;
+      text->attributes(offset, &start, &end);
+      EXPECT_EQ(start, 0);
+      EXPECT_EQ(end, typed.size()) << "the run ends short of the text";
+      EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), typed);
+      if (offset == typed.size()) break;
+      QRect cell = text->characterRect(offset);
+      ASSERT_FALSE(cell.isEmpty());
+      EXPECT_TRUE(Box(row.box)->rect().contains(Box(row.box)->mapFromGlobal(cell.center())));
+      EXPECT_GE(cell.left(), right_of_last);
+      right_of_last = cell.right();
+      EXPECT_EQ(text->offsetAtPoint(QPoint(cell.left() + 1, cell.center().y())), offset);
+    }
+  }
+}
+
 // A screen reader opening a list is a click on it: a box that holds the focus
 // holds it against that too, and once corrected lets the list open.
 TEST_F(AccessibilityTest, OpeningAListGivesWayToAHeldBox) {

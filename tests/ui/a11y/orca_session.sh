@@ -1,0 +1,57 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the Orca checks that a11y_session.sh runs: starts the Orca
+# screen reader beside the program, with its log in $log, ends it on exit,
+# and gives the helpers that wait for what it hears and read what it says.
+command -v orca >/dev/null || { echo "SKIP: orca is missing (scripts/setup.sh installs it)"; exit 77; }
+work=$(mktemp -d)
+mkdir -p "$work/prefs/orca-scripts"
+cp "$here/orca-user-settings.conf" "$work/prefs/user-settings.conf"
+cp "$here/orca-customizations.py" "$work/prefs/orca-customizations.py"
+touch "$work/prefs/__init__.py" "$work/prefs/orca-scripts/__init__.py"
+log=$work/orca.log
+# Orca will not start while any other Orca of the same user runs anywhere on
+# the machine (it looks for one by name): in a process namespace of its own
+# it sees none, so that tests and screen readers side by side leave it be.
+isolated=()
+for way in "--pid" "--user --map-root-user --pid"; do
+  # shellcheck disable=SC2086
+  if unshare $way --fork --mount-proc --kill-child true 2>/dev/null; then
+    read -r -a isolated <<<"unshare $way --fork --mount-proc --kill-child"
+    break
+  fi
+done
+HOME=$work/prefs "${isolated[@]}" orca -u "$work/prefs" --debug-file="$log" >/dev/null 2>&1 &
+orca=$!
+finish() {
+  kill $orca 2>/dev/null
+  for _ in $(seq 1 20); do kill -0 $orca 2>/dev/null || break; sleep 0.1; done
+  kill -9 $orca 2>/dev/null
+  # ORCA_LOG=FILE keeps Orca's own log of the run.
+  [ -n "${ORCA_LOG:-}" ] && cp "$log" "$ORCA_LOG"
+  rm -rf "$work"
+}
+trap finish EXIT
+
+# Waits up to $1 seconds for a line of the log that matches $2.
+await() {
+  local seconds=$1 pattern=$2
+  for _ in $(seq 1 $((seconds * 10))); do
+    grep -q -- "$pattern" "$log" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+spoken() { grep "SPEECH OUTPUT" "$log" | sed -E "s/.*SPEECH OUTPUT: '(.*)' ?\{'established.*/\1/"; }
+times_said() { grep -c "SPEECH OUTPUT: '.*$1" "$log"; }
+
+# Waits until the box named $1 has taken the character $3 at offset $2.
+# Alt+C is a shortcut, which Qt acts on at once, while a typed key waits for
+# the screen reader to pass it on: without this wait the last digits of a
+# busy machine would come after the calculation.
+await_typed() {
+  await 20 "text-changed:insert for \[text | $1\] in \[application | timesight\] ($2, 1, $3)" ||
+    { echo "FAIL: '$3' never reached '$1'"; exit 1; }
+}
+
+await 40 "Startup complete" || { echo "FAIL: Orca did not start"; exit 1; }
+xdotool windowactivate --sync "$APP_WINDOW" >/dev/null 2>&1 || xdotool windowfocus --sync "$APP_WINDOW"
