@@ -37,7 +37,7 @@ struct Instant {
 
 // The Greenwich civil date of a time of day `hours` kept in the log's
 // reckoning on its date.
-ReckonedTime Place(const LogbookTime& logged, double hours, Instant& at) {
+ReckonedTime Place(const LogbookTime& logged, double hours, Instant& at, Wording words) {
   switch (logged.reckoning) {
     case DayReckoning::Civil:
       at = {logged.date, hours};
@@ -49,7 +49,9 @@ ReckonedTime Place(const LogbookTime& logged, double hours, Instant& at) {
     }
     case DayReckoning::Sea: {
       if (!logged.dr_lon_east) {
-        return {std::nullopt, "A sea date needs the DR longitude: the ship's noon decides the day.",
+        return {std::nullopt,
+                words("LogbookTime",
+                      USER_TEXT("LogbookTime", "A sea date needs the DR longitude: the ship's noon decides the day.")),
                 TimeFault::NeedsDrLongitude};
       }
       double ship = hours + *logged.dr_lon_east / 15;
@@ -58,10 +60,15 @@ ReckonedTime Place(const LogbookTime& logged, double hours, Instant& at) {
       // After the ship's noon the sea day already bears the next civil date.
       bool plainly_other_half = logged.afternoon ? ship_time < 12 - kDoubtfulHours : ship_time >= 12 + kDoubtfulHours;
       if (plainly_other_half) {
-        return {std::nullopt, "The DR longitude puts the sight at " + ClockText(ship_time) + " ship's time, in the " +
-                                  (ship_time < 12 ? "morning" : "afternoon") + ", but it is named " +
-                                  (logged.afternoon ? "an afternoon" : "a morning") + " sight.",
-                TimeFault::OtherHalf};
+        // Plainly in the other half: a morning named an afternoon sight, or
+        // the other way round.
+        const char* why = logged.afternoon ? USER_TEXT("LogbookTime",
+                                                       "The DR longitude puts the sight at %1 ship's time, in the "
+                                                       "morning, but it is named an afternoon sight.")
+                                           : USER_TEXT("LogbookTime",
+                                                       "The DR longitude puts the sight at %1 ship's time, in the "
+                                                       "afternoon, but it is named a morning sight.");
+        return {std::nullopt, Filled(words("LogbookTime", why), {ClockText(ship_time)}), TimeFault::OtherHalf};
       }
       CivilDate ship_date = logged.afternoon ? AddDays(logged.date, -1) : logged.date;
       at = {AddDays(ship_date, -static_cast<int>(ship_day_offset)), hours};
@@ -77,14 +84,15 @@ double Elapsed(const Instant& from, const Instant& to) {
 
 // The GMT (in the log's count) that a chronometer reading `face` stands for,
 // its error run on by the rate to the sight's instant; and that instant.
-ReckonedTime FromChronometer(const LogbookTime& logged, const ChronometerRating& rating, double face, Instant& at) {
+ReckonedTime FromChronometer(const LogbookTime& logged, const ChronometerRating& rating, double face, Instant& at,
+                             Wording words) {
   const Instant rated{rating.date, rating.gmt_hours};
   double fast = rating.fast_seconds;
   // The instant depends on the error and the error on the instant; each
   // pass moves the error by the rate times the last change, a few
   // microseconds after the second.
   for (int pass = 0; pass < 3; ++pass) {
-    ReckonedTime placed = Place(logged, WithinDay(face - fast / 3600), at);
+    ReckonedTime placed = Place(logged, WithinDay(face - fast / 3600), at, words);
     if (!placed.error.empty()) return placed;
     fast = rating.fast_seconds + rating.gaining_seconds_per_day * Elapsed(rated, at);
   }
@@ -104,50 +112,61 @@ CivilDate AddDays(const CivilDate& date, int days) {
   return {year, month, day};
 }
 
-ReckonedTime ReckonGreenwichTime(const LogbookTime& logged) {
-  if (std::string error = CalendarError(logged.date); !error.empty()) return {std::nullopt, error, TimeFault::Date};
+ReckonedTime ReckonGreenwichTime(const LogbookTime& logged, Wording words) {
+  auto said = [words](const char* text) { return words("LogbookTime", text); };
+  if (std::string error = CalendarError(logged.date, words); !error.empty()) return {std::nullopt, error, TimeFault::Date};
   if (logged.chronometer) {
-    if (std::string error = CalendarError(logged.chronometer->date); !error.empty()) {
-      return {std::nullopt, "The chronometer's error date: " + error, TimeFault::ErrorDate};
+    if (std::string error = CalendarError(logged.chronometer->date, words); !error.empty()) {
+      return {std::nullopt, Filled(said(USER_TEXT("LogbookTime", "The chronometer's error date: %1")), {error}),
+              TimeFault::ErrorDate};
     }
   }
   if (!(logged.hours >= 0 && logged.hours < 24)) {
-    return {std::nullopt, "The time of day must be at least 0 h and under 24 h.", TimeFault::Time};
+    return {std::nullopt, said(USER_TEXT("LogbookTime", "The time of day must be at least 0 h and under 24 h.")),
+            TimeFault::Time};
   }
 
   Instant at;
   if (!logged.chronometer) {
-    ReckonedTime placed = Place(logged, logged.hours, at);
+    ReckonedTime placed = Place(logged, logged.hours, at, words);
     if (!placed.error.empty()) return placed;
   } else if (logged.hours >= 12) {  // only a 24-hour dial reads 12 h or more
-    ReckonedTime placed = FromChronometer(logged, *logged.chronometer, logged.hours, at);
+    ReckonedTime placed = FromChronometer(logged, *logged.chronometer, logged.hours, at, words);
     if (!placed.error.empty()) return placed;
   } else {
     if (!logged.dr_lon_east) {
       return {std::nullopt,
-              "A chronometer reading under 12 h may be a 12-hour dial's: the DR longitude is needed to tell the half "
-              "of the day.",
+              said(USER_TEXT("LogbookTime",
+                             "A chronometer reading under 12 h may be a 12-hour dial's: the DR longitude is needed to "
+                             "tell the half of the day.")),
               TimeFault::NeedsDrLongitude};
     }
     // Of the two readings 12 hours apart, the one whose ship's time lies in
     // the half of the day the sight names.
     bool found = false;
     for (double face : {logged.hours, logged.hours + 12}) {
-      ReckonedTime placed = FromChronometer(logged, *logged.chronometer, face, at);
+      ReckonedTime placed = FromChronometer(logged, *logged.chronometer, face, at, words);
       if (!placed.error.empty()) continue;  // the sea day's own check: the other half
       double ship_time = WithinDay(at.gmt_hours + *logged.dr_lon_east / 15);
       if ((ship_time >= 12) != logged.afternoon) continue;
       found = true;
       if (std::fabs(ship_time - 12) < kDoubtfulHours || ship_time < kDoubtfulHours ||
           ship_time >= 24 - kDoubtfulHours) {
-        return {std::nullopt, "The 12-hour chronometer reading puts the sight at " + ClockText(ship_time) +
-                                  " ship's time, within an hour of " + (ship_time < 6 || ship_time > 18 ? "midnight" : "noon") +
-                                  ": the DR longitude cannot tell its half of the day.",
-                TimeFault::TwelveHourDial};
+        const char* why = ship_time < 6 || ship_time > 18
+                              ? USER_TEXT("LogbookTime",
+                                          "The 12-hour chronometer reading puts the sight at %1 ship's time, within "
+                                          "an hour of midnight: the DR longitude cannot tell its half of the day.")
+                              : USER_TEXT("LogbookTime",
+                                          "The 12-hour chronometer reading puts the sight at %1 ship's time, within "
+                                          "an hour of noon: the DR longitude cannot tell its half of the day.");
+        return {std::nullopt, Filled(said(why), {ClockText(ship_time)}), TimeFault::TwelveHourDial};
       }
       break;
     }
-    if (!found) return {std::nullopt, "Neither half of the day fits the 12-hour chronometer reading.", TimeFault::TwelveHourDial};
+    if (!found) {
+      return {std::nullopt, said(USER_TEXT("LogbookTime", "Neither half of the day fits the 12-hour chronometer reading.")),
+              TimeFault::TwelveHourDial};
+    }
   }
 
   // The GMT to the nearest second, as the navigator wrote it; a second that

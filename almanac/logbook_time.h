@@ -64,7 +64,8 @@ struct ReckonedTime {
 // date whose DR ship's time lies plainly in the other half of the day, and a
 // 12-hour reading whose ship's time lies within an hour of noon or midnight,
 // where the DR longitude could pick the wrong half.
-ReckonedTime ReckonGreenwichTime(const LogbookTime& logged);
+// The reason is in the words `words` gives, marked under "LogbookTime".
+ReckonedTime ReckonGreenwichTime(const LogbookTime& logged, Wording words = AsWritten);
 
 // Days from one civil date to another (negative when `to` comes first).
 int DaysBetween(const CivilDate& from, const CivilDate& to);

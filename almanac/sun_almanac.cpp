@@ -13,8 +13,11 @@
 
 namespace {
 
-const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonthNames[] = {
+    USER_TEXT("SunAlmanac", "January"), USER_TEXT("SunAlmanac", "February"), USER_TEXT("SunAlmanac", "March"),
+    USER_TEXT("SunAlmanac", "April"),   USER_TEXT("SunAlmanac", "May"),      USER_TEXT("SunAlmanac", "June"),
+    USER_TEXT("SunAlmanac", "July"),    USER_TEXT("SunAlmanac", "August"),   USER_TEXT("SunAlmanac", "September"),
+    USER_TEXT("SunAlmanac", "October"), USER_TEXT("SunAlmanac", "November"), USER_TEXT("SunAlmanac", "December")};
 
 bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -31,14 +34,16 @@ bool Before(const CivilDate& a, const CivilDate& b) {
 
 }  // namespace
 
-std::string CalendarError(const CivilDate& date) {
+std::string CalendarError(const CivilDate& date, Wording words) {
   if (date.month < 1 || date.month > 12) {
-    return "There is no month " + std::to_string(date.month) + ": months run from 1 to 12.";
+    return Filled(words("SunAlmanac", USER_TEXT("SunAlmanac", "There is no month %1: months run from 1 to 12.")),
+                  {std::to_string(date.month)});
   }
   int days = DaysInMonth(date.year, date.month);
   if (date.day < 1 || date.day > days) {
-    return "There is no day " + std::to_string(date.day) + " in " + kMonthNames[date.month - 1] + " " +
-           std::to_string(date.year) + ": it has " + std::to_string(days) + " days.";
+    return Filled(words("SunAlmanac", USER_TEXT("SunAlmanac", "There is no day %1 in %2 %3: it has %4 days.")),
+                  {std::to_string(date.day), words("SunAlmanac", kMonthNames[date.month - 1]), std::to_string(date.year),
+                   std::to_string(days)});
   }
   return "";
 }
@@ -46,19 +51,21 @@ std::string CalendarError(const CivilDate& date) {
 namespace {
 
 // Why the date cannot be looked up, or "" when it can.
-std::string DateError(const CivilDate& date) {
-  if (std::string error = CalendarError(date); !error.empty()) return error;
+std::string DateError(const CivilDate& date, Wording words) {
+  if (std::string error = CalendarError(date, words); !error.empty()) return error;
   if (Before(date, kFirstAlmanacDate) || Before(kLastAlmanacDate, date)) {
-    return "The almanac covers " + IsoDateText(kFirstAlmanacDate) + " to " + IsoDateText(kLastAlmanacDate) + "; " +
-           IsoDateText(date) + " is outside it.";
+    return Filled(words("SunAlmanac", USER_TEXT("SunAlmanac", "The almanac covers %1 to %2; %3 is outside it.")),
+                  {IsoDateText(kFirstAlmanacDate), IsoDateText(kLastAlmanacDate), IsoDateText(date)});
   }
   return "";
 }
 
 // Why the instant cannot be looked up, or "" when it can.
-std::string InstantError(const CivilDate& date, double ut_hours) {
-  std::string error = DateError(date);
-  if (error.empty() && !(ut_hours >= 0 && ut_hours < 24)) error = "The time of day must be at least 0 h and under 24 h.";
+std::string InstantError(const CivilDate& date, double ut_hours, Wording words = AsWritten) {
+  std::string error = DateError(date, words);
+  if (error.empty() && !(ut_hours >= 0 && ut_hours < 24)) {
+    error = words("SunAlmanac", USER_TEXT("SunAlmanac", "The time of day must be at least 0 h and under 24 h."));
+  }
   return error;
 }
 
@@ -71,9 +78,9 @@ std::pair<double, double> DayAndFraction(const CivilDate& date, double ut_hours)
 
 }  // namespace
 
-AlmanacLookUp LookUpSun(const CivilDate& date, double ut_hours) {
+AlmanacLookUp LookUpSun(const CivilDate& date, double ut_hours, Wording words) {
   AlmanacLookUp result;
-  result.error = InstantError(date, ut_hours);
+  result.error = InstantError(date, ut_hours, words);
   if (result.error.empty()) result.sun = AlmanacFigures(*LookUpApparentSun(date, ut_hours));
   return result;
 }
@@ -118,9 +125,11 @@ std::string DeclinationWords(const SunAlmanac& sun) {
   return texts.dec_deg + "\u00B0" + minutes + "' " + (sun.dec_south ? "S" : "N");
 }
 
-std::string EquationOfTimeWords(const SunAlmanac& sun) {
+std::string EquationOfTimeWords(const SunAlmanac& sun, Wording words) {
   AlmanacEntryTexts texts = EntryTexts(sun);
-  return texts.eqt_min + " min " + texts.eqt_sec + " s, " + (sun.sun_ahead ? "App Sun ahead" : "App Sun behind");
+  const char* pattern = sun.sun_ahead ? USER_TEXT("SunAlmanac", "%1 min %2 s, App Sun ahead")
+                                      : USER_TEXT("SunAlmanac", "%1 min %2 s, App Sun behind");
+  return Filled(words("SunAlmanac", pattern), {texts.eqt_min, texts.eqt_sec});
 }
 
 std::string IsoDateText(const CivilDate& date) {

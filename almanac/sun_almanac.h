@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "almanac/apparent_sun.h"
+#include "core/user_text.h"
 
 // The Sun's declination and the equation of time as a nautical almanac
 // prints them, for any instant from 1750-01-01 to 2150-12-31 UT.
@@ -34,8 +35,9 @@ inline constexpr CivilDate kLastAlmanacDate{2150, 12, 31};
 // The Sun at `ut_hours` (0 <= h < 24, UT as kept by a chronometer on
 // Greenwich time) of the civil date at Greenwich. The date is on the
 // Gregorian calendar; a date outside 1750-2150 or one that does not exist
-// (30 February, month 13, day 0) gives an error in words and no value.
-AlmanacLookUp LookUpSun(const CivilDate& date, double ut_hours);
+// (30 February, month 13, day 0) gives an error in words and no value; the
+// words are marked for translation under "SunAlmanac".
+AlmanacLookUp LookUpSun(const CivilDate& date, double ut_hours, Wording words = AsWritten);
 
 // Both come from the Sun's series (almanac/series/sun_series.h), fast enough
 // for a logbook row, which print the full model's figures on every instant
@@ -51,7 +53,7 @@ std::optional<ApparentSun> FullModelSun(const CivilDate& date, double ut_hours);
 
 // Why a date is not on the calendar (month 13, 30 February), or "" when it
 // is; any year.
-std::string CalendarError(const CivilDate& date);
+std::string CalendarError(const CivilDate& date, Wording words = AsWritten);
 
 // "YYYY-MM-DD" only, four-digit year, two-digit month and day: the syntax,
 // not whether the date exists (LookUpSun says that).
@@ -64,7 +66,7 @@ AlmanacEntryTexts EntryTexts(const SunAlmanac& sun);
 // "23°26.1' S" and "5 min 12 s, App Sun ahead": the figures in words for a
 // window or a terminal.
 std::string DeclinationWords(const SunAlmanac& sun);
-std::string EquationOfTimeWords(const SunAlmanac& sun);
+std::string EquationOfTimeWords(const SunAlmanac& sun, Wording words = AsWritten);
 
 // "1864-03-07": the date as ParseIsoDate reads it.
 std::string IsoDateText(const CivilDate& date);

@@ -49,8 +49,9 @@ void LookUps(benchmark::State& state, const std::vector<Instant>& instants, Look
   }
 }
 
-void BM_LookUpSun_RandomDates(benchmark::State& state) { LookUps(state, RandomInstants(), LookUpSun); }
-void BM_LookUpSun_ShipsDay(benchmark::State& state) { LookUps(state, ShipsDay(), LookUpSun); }
+AlmanacLookUp LookUpInEnglish(const CivilDate& date, double hours) { return LookUpSun(date, hours); }
+void BM_LookUpSun_RandomDates(benchmark::State& state) { LookUps(state, RandomInstants(), LookUpInEnglish); }
+void BM_LookUpSun_ShipsDay(benchmark::State& state) { LookUps(state, ShipsDay(), LookUpInEnglish); }
 void BM_FullModel_RandomDates(benchmark::State& state) {
   LookUps(state, RandomInstants(), [](const CivilDate& d, double h) { return AlmanacFigures(*FullModelSun(d, h)); });
 }

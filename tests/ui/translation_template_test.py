@@ -45,6 +45,9 @@ EXPECTED = [
     ('CorrectionSettings', '%1 m'),                       # a unit beside its figure
     ('Fix', 'the run from the first sight would cross the pole'),  # why no fix
     ('PlottingSheet', 'Fix %1 %2'),                       # a label drawn on the sheet
+    ('SunAlmanac', 'There is no day %1 in %2 %3: it has %4 days.'),  # why no look-up
+    ('SunAlmanac', 'February'),                           # a month's name within it
+    ('LogbookTime', 'Neither half of the day fits the 12-hour chronometer reading.'),
 ]
 
 

@@ -174,13 +174,13 @@ std::optional<AlmanacWindow::Found> AlmanacWindow::refresh() {
   std::snprintf(hhmmss, sizeof hhmmss, "%02d%02d%02d", s / 3600 % 24, s / 60 % 60, s % 60);
   if (by_chronometer) gmt_->setText(Qt8(GmtWords(hhmmss)) + tr(", from the chronometer"));
   civil_date_->setText(Qt8(IsoDateText(reckoned.instant->date)));
-  AlmanacLookUp found = LookUpSun(reckoned.instant->date, s / 3600.0);
+  AlmanacLookUp found = LookUpSun(reckoned.instant->date, s / 3600.0, TranslatedUtf8);
   if (!found.sun) {
     message_->setText(Qt8(found.error));
     return std::nullopt;
   }
   declination_->setText(Qt8(DeclinationWords(*found.sun)));
-  equation_->setText(Qt8(EquationOfTimeWords(*found.sun)));
+  equation_->setText(Qt8(EquationOfTimeWords(*found.sun, TranslatedUtf8)));
   message_->setText(by_chronometer ? tr("Fill in writes these and the GMT into the main window.")
                                    : tr("Fill in writes these into the main window."));
   fill_in_button_->setEnabled(true);

@@ -31,5 +31,7 @@ GmtReading ReadGmt(std::string_view text) {
 
 std::string GmtWords(std::string_view text) {
   TimePieces t = CutTime(text);
-  return std::string(t.hours) + "h " + std::string(t.minutes) + "m " + std::string(t.seconds) + "s";
+  return QCoreApplication::translate("GmtReading", "%1h %2m %3s")
+      .arg(Qt8(t.hours), Qt8(t.minutes), Qt8(t.seconds))
+      .toStdString();
 }

@@ -14,6 +14,8 @@
 #include <QTimeEdit>
 #include <cmath>
 
+#include "ui/look/texts.h"
+
 namespace {
 
 // A number box whose figures never depend on the locale.
@@ -149,7 +151,7 @@ ReckonedTime LogbookTimeSection::work(const CivilDate& logged, std::optional<dou
     double hours = *time_box_hours;
     if (time.reckoning == DayReckoning::Astronomical) hours = std::fmod(hours + 12, 24);
     time.hours = hours;
-    return ReckonGreenwichTime(time);
+    return ReckonGreenwichTime(time, TranslatedUtf8);
   }
   time.hours = Hours(reading_->time());
   ChronometerRating rating;
@@ -168,5 +170,5 @@ ReckonedTime LogbookTimeSection::work(const CivilDate& logged, std::optional<dou
   rating.date = *rated;
   rating.gmt_hours = Hours(error_time_->time());
   time.chronometer = rating;
-  return ReckonGreenwichTime(time);
+  return ReckonGreenwichTime(time, TranslatedUtf8);
 }

@@ -6,13 +6,17 @@
 // locale.
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QLocale>
 #include <QTranslator>
 #include <string_view>
 
+#include "almanac/sun_almanac.h"
 #include "tests/ui/form8_fixture.h"
+#include "ui/almanac/almanac_link.h"
+#include "ui/almanac/almanac_window.h"
 #include "ui/position/plotting_sheet_view.h"
 #include "ui/position/position_link.h"
 #include "ui/position/position_window.h"
@@ -41,6 +45,10 @@ const Translation kGerman[] = {
     {"NoonLatitude", "the meridian altitude is 90\u00b0 or more: the Sun stood in the zenith, which gives no latitude",
      "die Mittagsh\u00f6he ist 90\u00b0 oder mehr: die Sonne stand im Zenit, was keine Breite ergibt"},
     {"PlottingSheet", "GMT %1", "%1 MGZ"},
+    {"SunAlmanac", "There is no day %1 in %2 %3: it has %4 days.", "Der %2 %3 hat keinen %1. Tag: er hat %4 Tage."},
+    {"SunAlmanac", "February", "Februar"},
+    {"SunAlmanac", "%1 min %2 s, App Sun ahead", "%1 Min. %2 s, wahre Sonne voraus"},
+    {"SunAlmanac", "%1 min %2 s, App Sun behind", "%1 Min. %2 s, wahre Sonne zur\u00fcck"},
     {"PlottingSheet", "Plotting sheet, Mercator, parallels and meridians every %1', scale %2.",
      "Leerkarte, Mercator, Breiten- und L\u00e4ngenkreise alle %1', Ma\u00dfstab %2."},
 };
@@ -173,6 +181,32 @@ TEST_F(TranslatedTextsTest, ThePositionWindowGivesTheEnginesWordsInTheUsersLangu
   qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
   EXPECT_EQ(w->fixText().toStdString(),
             "Noon sight: die Mittagsh\u00f6he ist 90\u00b0 oder mehr: die Sonne stand im Zenit, was keine Breite ergibt");
+}
+
+// The almanac's reasons and its equation of time, with a month's name and
+// the figures moved where the translation puts them.
+TEST_F(TranslatedTextsTest, TheAlmanacGivesItsReasonAndEquationOfTimeInTheUsersLanguage) {
+  Enter("txtTime", "123000");
+  Key(Qt::Key_L, Qt::ControlModifier);
+  AlmanacWindow* almanac = form->almanac()->almanacWindow();
+  ASSERT_NE(almanac, nullptr);
+  auto type_date = [almanac](const char* date) {
+    almanac->dateBox()->selectAll();
+    QTest::keyClicks(almanac->dateBox(), date);
+  };
+  type_date("1864-02-30");
+  EXPECT_EQ(almanac->message()->text().toStdString(), "Der Februar 1864 hat keinen 30. Tag: er hat 29 Tage.");
+
+  type_date("1864-03-07");
+  AlmanacLookUp found = LookUpSun({1864, 3, 7}, 12.5);
+  ASSERT_TRUE(found.sun);
+  AlmanacEntryTexts figures = EntryTexts(*found.sun);
+  auto* equation = almanac->findChild<QLabel*>(QStringLiteral("lblAlmanacEqT"));
+  ASSERT_NE(equation, nullptr);
+  EXPECT_EQ(equation->text().toStdString(),
+            figures.eqt_min + " Min. " + figures.eqt_sec + " s, wahre Sonne " +
+                (found.sun->sun_ahead ? "voraus" : "zur\u00fcck"));
+  almanac->close();
 }
 
 }  // namespace
