@@ -2,10 +2,14 @@
 // The command line under hostile input: endless bytes, inputs that cannot be
 // read, terminal escapes in what it echoes, an output that cannot be written,
 // and every box's range.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -97,6 +101,50 @@ TEST(ReadErrorPartWay, IsReportedAfterTheRowsBeforeIt) {
   std::fclose(in);
   std::fclose(out);
   std::fclose(err);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(rows, 4) << "the header and the three rows read";
+  EXPECT_EQ(said, "timesight-cli: standard input: could not be read to its end: Input/output error\n");
+}
+
+// The same from the kernel itself: this process's memory read as a file
+// through /proc/self/mem, the logbook's bytes at the end of a page of a
+// mapped file whose next page lies past the file's end, so that the read
+// after them fails with EIO. (A page past the end stays mapped: nothing
+// else can come to stand there while the test runs.)
+TEST(ReadErrorPartWay, FromTheKernelIsReportedAfterTheRowsBeforeIt) {
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  std::FILE* backing = std::tmpfile();
+  ASSERT_NE(backing, nullptr);
+  ASSERT_EQ(ftruncate(fileno(backing), static_cast<off_t>(page)), 0);
+  void* mapped = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_SHARED, fileno(backing), 0);
+  ASSERT_NE(mapped, MAP_FAILED);
+  const std::string text = Rows(3);
+  char* start = static_cast<char*>(mapped) + page - text.size();
+  text.copy(start, text.size());
+  int fd = open("/proc/self/mem", O_RDONLY);
+  if (fd < 0) {
+    munmap(mapped, 2 * page);
+    std::fclose(backing);
+    GTEST_SKIP() << "/proc/self/mem cannot be opened here";
+  }
+  ASSERT_EQ(lseek(fd, static_cast<off_t>(reinterpret_cast<std::uintptr_t>(start)), SEEK_SET),
+            static_cast<off_t>(reinterpret_cast<std::uintptr_t>(start)));
+  std::FILE* in = fdopen(fd, "rb");
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  std::vector<std::string_view> args{"--csv", "-", "--output", "csv"};
+  int status = RunCli(args, CliStreams{.in = in, .out = out, .err = err}, BuiltInAlmanac());
+  std::rewind(out);
+  std::rewind(err);
+  char line[512];
+  int rows = 0;
+  while (std::fgets(line, sizeof line, out) != nullptr) ++rows;
+  std::string said = std::fgets(line, sizeof line, err) != nullptr ? line : "";
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(err);
+  munmap(mapped, 2 * page);
+  std::fclose(backing);
   EXPECT_EQ(status, 2);
   EXPECT_EQ(rows, 4) << "the header and the three rows read";
   EXPECT_EQ(said, "timesight-cli: standard input: could not be read to its end: Input/output error\n");
