@@ -164,7 +164,7 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
       out.WriteFix(fix);
       if (!fix.fault.empty()) {
         refused = true;
-        message("fix " + fix.fix + ": " + fix.fault);
+        message("fix " + ShownName(fix.fix) + ": " + fix.fault);
       }
     }
   }

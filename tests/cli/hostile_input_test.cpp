@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/entries/sight_entries.h"
 #include "cli/run_cli.h"
 #include "tests/cli/cli_run.h"
 
@@ -236,6 +237,43 @@ TEST_P(EchoTest, QuotesWithControlBytesWrittenOut) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, EchoTest, testing::ValuesIn(kEchoes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An escape sequence in every column of a logbook and in every option, in
+// every output: what standard error says of it never holds the escape byte.
+// (An entry the sight has no use for, as a bearing beside a time sight, is
+// not read and not echoed.)
+TEST(EscapeInEveryEntry, NeverReachesStandardErrorRaw) {
+  const std::string escape = "x\x1B[2J";
+  const std::vector<std::pair<std::string, std::string>> good = {
+      {"gmt", "11:00:00"}, {"dec", "10 00.0 N"}, {"lat", "39 50.0 N"}, {"hs", "40 21.9"}, {"eqt", "5 0 ahead"},
+      {"sight", "morning"}};
+  for (const EntrySpec& spec : EntrySpecs()) {
+    std::string header, row;
+    bool given = false;
+    for (const auto& [name, value] : good) {
+      header += name + ",";
+      row += (name == spec.name ? (given = true, escape) : value) + ",";
+    }
+    if (!given) {
+      header += std::string(spec.name) + ",";
+      row += escape + ",";
+    }
+    header.back() = '\n';
+    row.back() = '\n';
+    for (const char* form : {"worked", "csv", "json", "fixes"}) {
+      CliRun run = RunCliWith({"--csv", "-", "--output", form}, header + row);
+      EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << spec.name << ", " << form << ": " << run.err;
+    }
+    // The option of the same entry, where it has one of its own.
+    if (!spec.option.starts_with("--") || spec.option.find(' ') != std::string_view::npos) continue;
+    std::vector<std::string> args{"--morning", std::string(spec.option), escape};
+    for (const auto& [name, value] : good) {
+      if (name != "sight" && name != spec.name) args.insert(args.end(), {"--" + name, value});
+    }
+    CliRun run = RunCliWith(args);
+    EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << spec.option << ": " << run.err;
+  }
+}
 
 // A quote left open swallows the good rows after it; the error says which.
 TEST(UnclosedQuote, SaysWhichRowsItTookIn) {
