@@ -19,3 +19,25 @@ std::optional<NoonAtGreenwich> LocalNoonAtGreenwich(const CivilDate& date, doubl
   }
   return at;
 }
+
+NoonAlmanac AlmanacAtLocalNoon(const CivilDate& date, double lon_east) {
+  NoonAlmanac found;
+  found.error = CalendarError(date);
+  if (!found.error.empty()) return found;
+  std::optional<NoonAtGreenwich> at = LocalNoonAtGreenwich(date, lon_east);
+  if (!at) {
+    // The date itself, or the day before or after at Greenwich where the
+    // longitude carries noon over midnight, lies outside the almanac.
+    found.error = LookUpSun(date, 12).error;
+    if (found.error.empty()) found.error = "Local noon there falls on a Greenwich day the almanac does not reach.";
+    return found;
+  }
+  AlmanacLookUp sun = LookUpSun(at->date, at->ut_hours);
+  if (!sun.sun) {
+    found.error = sun.error;
+    return found;
+  }
+  found.sun = sun.sun;
+  found.at = *at;
+  return found;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "almanac/sun_almanac.h"
 
@@ -16,3 +17,14 @@ struct NoonAtGreenwich {
 };
 // Empty when the almanac does not cover the date.
 std::optional<NoonAtGreenwich> LocalNoonAtGreenwich(const CivilDate& date, double lon_east);
+
+// The almanac's Sun at local apparent noon of a civil date at a longitude,
+// for a noon sight whose declination is taken from its date: the
+// declination changes by up to 1' an hour, so the hour of noon at
+// Greenwich, which the longitude gives, counts.
+struct NoonAlmanac {
+  std::optional<SunAlmanac> sun;  // empty when there is none
+  NoonAtGreenwich at;             // when `sun` is set
+  std::string error;              // else why, in words
+};
+NoonAlmanac AlmanacAtLocalNoon(const CivilDate& date, double lon_east);

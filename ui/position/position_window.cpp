@@ -22,6 +22,7 @@
 
 #include "core/box_verdict.h"
 #include "core/text_value.h"
+#include "position/local_noon.h"
 #include "position/noon_latitude.h"
 #include "position/plotting_sheet.h"
 #include "ui/copy_save_print/worked_sight_dialogs.h"
@@ -63,6 +64,35 @@ class RuleValidator : public QValidator {
 
  private:
   const FieldRule& rule_;
+};
+
+// The key filter of a date box: digits in the shape YYYY-MM-DD, the dashes
+// put in where the year and the month end, typed or not.
+class DateKeyFilter : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    QString shaped;
+    int shaped_pos = pos;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      const QChar c = input[i];
+      const bool dash_here = shaped.size() == 4 || shaped.size() == 7;
+      if (dash_here && c == QLatin1Char('-')) {
+        shaped += c;
+        continue;
+      }
+      if (!c.isDigit() || c.unicode() > u'9') return Invalid;
+      if (dash_here) {
+        shaped += QLatin1Char('-');
+        if (i < pos) ++shaped_pos;
+      }
+      shaped += c;
+    }
+    if (shaped.size() > 10) return Invalid;
+    input = shaped;
+    pos = std::min(shaped_pos, static_cast<int>(shaped.size()));
+    return Acceptable;
+  }
 };
 
 // The sheet drawn on a page or a picture of this size in pixels, its labels
@@ -125,6 +155,22 @@ PositionWindow::PositionWindow(WorkedSightDialogs& dialogs, std::function<Correc
   dec_row->addWidget(dec_name_);
   dec_row->addStretch();
   noon_form->addRow(tr("Dec"), dec_row);
+  // Or the date, and the almanac gives the declination at local noon.
+  noon_date_ = new QLineEdit(noon);
+  noon_date_->setObjectName("txtNoonDate");
+  noon_date_->setMaxLength(10);
+  noon_date_->setPlaceholderText(tr("YYYY-MM-DD"));
+  noon_date_->setValidator(new DateKeyFilter(noon_date_));
+  noon_date_->setAccessibleName(tr("Date of the noon sight"));
+  noon_date_->setAccessibleDescription(noonDateRange());
+  noon_date_->setToolTip(noonDateRange());
+  noon_date_->setFixedWidth(noon_date_->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
+  connect(noon_date_, &QLineEdit::textChanged, this, &PositionWindow::noonDateChanged);
+  auto* date_row = new QHBoxLayout;
+  date_row->addWidget(noon_date_);
+  date_row->addWidget(new QLabel(tr("for the Dec, from the almanac"), noon));
+  date_row->addStretch();
+  noon_form->addRow(tr("or date"), date_row);
   bearing_ = new QComboBox(noon);
   bearing_->setObjectName("cboNoonBearing");
   bearing_->setAccessibleName(tr("The Sun bore at noon"));
@@ -213,6 +259,23 @@ QLineEdit* PositionWindow::makeBox(const char* name, const FieldRule* rule, bool
   // A red box turns back once it is changed.
   connect(box, &QLineEdit::textEdited, this, [box] { box->setPalette(QPalette()); });
   return box;
+}
+
+QString PositionWindow::noonDateRange() {
+  return tr("Date of the noon sight: YYYY-MM-DD, %1 to %2, or none with the Dec typed")
+      .arg(Qt8(IsoDateText(kFirstAlmanacDate)), Qt8(IsoDateText(kLastAlmanacDate)));
+}
+
+// While the date holds anything the almanac gives the declination, which is
+// then not typed; the figures of another date no longer hold.
+void PositionWindow::noonDateChanged() {
+  noon_date_->setPalette(QPalette());
+  const bool from_almanac = !noon_date_->text().isEmpty();
+  for (QLineEdit* dec : {noon_boxes_[3].edit, noon_boxes_[4].edit}) {
+    if (from_almanac) dec->clear();
+    dec->setEnabled(!from_almanac);
+  }
+  dec_name_->setEnabled(!from_almanac);
 }
 
 QWidget* PositionWindow::control(std::string_view name) const {
@@ -314,7 +377,10 @@ void PositionWindow::workFix() {
 
   FixSight a = fixSightOf(sights_[static_cast<std::size_t>(first)]);
   FixSight b;
+  QString found_dec;  // the almanac's declination, said with the fix
   if (noon) {
+    std::optional<QString> almanac_dec = declinationFromDate(sights_[static_cast<std::size_t>(first)], run);
+    if (!almanac_dec) return sheet_->setContent({});
     if (!boxesTaken(noon_boxes_)) return sheet_->setContent({});
     NoonInputs in;
     in.sight.HsDegText = noon_boxes_[0].edit->text().toStdString();
@@ -330,6 +396,7 @@ void PositionWindow::workFix() {
     std::string refusal = WorkNoonLatitude(in, work, TranslatedUtf8);
     if (!refusal.empty()) return refuse(noon_boxes_[0].edit, tr("Noon sight: %1").arg(Qt8(refusal))), sheet_->setContent({});
     b = NoonForFix(work);
+    found_dec = *almanac_dec;
   } else {
     b = fixSightOf(sights_[static_cast<std::size_t>(second)]);
   }
@@ -342,9 +409,39 @@ void PositionWindow::workFix() {
   QString text = tr("Fix %1 %2; cut %3°; %4 workings")
                      .arg(Qt8(ChartLatitude(fix_.position.lat)), Qt8(ChartLongitude(fix_.position.lon_east)),
                           Qt8(Fixed(fix_.cut, 1)), QString::number(fix_.workings));
+  if (!found_dec.isEmpty()) text += QLatin1Char('\n') + found_dec;
   for (const std::string& warning : fix_.warnings) text += QLatin1Char('\n') + tr("Warning: %1").arg(Qt8(warning));
   sheet_->setContent(SheetOfFix(fix_, a, b, fix_.second_at_dr.line.through, TranslatedUtf8));
   showResult(text, false);
+}
+
+// With a date, the almanac's declination at local noon where the first
+// sight's position, carried by the run, puts the ship fills the declination
+// boxes, and its words are returned; without one, nothing is filled and ""
+// is returned. A date refused is marked red and named with its range:
+// nothing then.
+std::optional<QString> PositionWindow::declinationFromDate(const Sight& first, const Run& run) {
+  const QString text = noon_date_->text();
+  if (text.isEmpty()) return QString();
+  std::optional<CivilDate> date = ParseIsoDate(text.toStdString());
+  if (!date) {
+    refuse(noon_date_, tr("%1: %2 is not taken").arg(noonDateRange(), text));
+    return std::nullopt;
+  }
+  const Position from = first.line.line.through;
+  const Position noon = AlongRhumbLine(from, run).value_or(from);
+  NoonAlmanac found = AlmanacAtLocalNoon(*date, noon.lon_east);
+  if (!found.sun) {
+    refuse(noon_date_, tr("%1: %2").arg(noonDateRange(), Qt8(found.error)));
+    return std::nullopt;
+  }
+  AlmanacEntryTexts texts = EntryTexts(*found.sun);
+  noon_boxes_[3].edit->setText(Qt8(texts.dec_deg));
+  noon_boxes_[4].edit->setText(Qt8(texts.dec_min));
+  dec_name_->setCurrentIndex(found.sun->dec_south ? 1 : 0);
+  return tr("Dec %1 from the almanac, at local noon in %2: %3 on %4")
+      .arg(Qt8(DeclinationWords(*found.sun)), Qt8(ChartLongitude(noon.lon_east)), Qt8(GmtLabel(found.at.ut_hours)),
+           Qt8(IsoDateText(found.at.date)));
 }
 
 QString PositionWindow::fixText() const { return result_->text(); }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/sight_inputs.h"
 #include "core/sight_work.h"
 #include "position/fix.h"
+#include "position/run_between_sights.h"
 #include "position/time_sight_line.h"
 
 class PlottingSheetView;
@@ -78,6 +80,9 @@ class PositionWindow : public QWidget {
   void refuse(QLineEdit* box, const QString& reason);
   void showSightLines();
   void showResult(const QString& text, bool refused);
+  static QString noonDateRange();
+  void noonDateChanged();
+  std::optional<QString> declinationFromDate(const Sight& first, const Run& run);
   FixSight fixSightOf(const Sight& s) const;
 
   WorkedSightDialogs& dialogs_;
@@ -91,6 +96,7 @@ class PositionWindow : public QWidget {
   QComboBox* second_ = nullptr;
   QComboBox* ie_kind_ = nullptr;
   QComboBox* dec_name_ = nullptr;
+  QLineEdit* noon_date_ = nullptr;
   QComboBox* bearing_ = nullptr;
   QLabel* result_ = nullptr;
   ResultAnnouncer* announcer_ = nullptr;

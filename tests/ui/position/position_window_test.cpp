@@ -149,6 +149,66 @@ TEST_F(PositionWindowTest, ANoonSightGivesTheLatitudeLine) {
   EXPECT_NEAR(w->fix().position.lat, 39.8, 0.001);
 }
 
+// With the date of the noon sight the almanac gives its declination, at
+// local noon where the run carries the ship from the first sight: at the
+// June solstice 23°26' N, and noon about 67° W comes near 16:31 GMT.
+TEST_F(PositionWindowTest, TheNoonSightsDateGivesItsDeclination) {
+  WorkTwoSights();
+  PositionWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  auto* second = qobject_cast<QComboBox*>(w->control("cboSecond"));
+  second->setCurrentIndex(second->count() - 1);  // "Noon latitude"
+  qobject_cast<QComboBox*>(w->control("cboFirst"))->setCurrentIndex(0);
+  Set(w, "txtCourse", "90");
+  Set(w, "txtRun", "20");
+  Set(w, "txtNoonHsDeg", "60");
+  Set(w, "txtNoonDecDeg", "10");
+  // The dashes come of themselves; a letter never gets in.
+  Set(w, "txtNoonDate", "2026x0621");
+  auto* date = qobject_cast<QLineEdit*>(w->control("txtNoonDate"));
+  EXPECT_EQ(date->text(), QStringLiteral("2026-06-21"));
+  auto* dec_deg = qobject_cast<QLineEdit*>(w->control("txtNoonDecDeg"));
+  auto* dec_min = qobject_cast<QLineEdit*>(w->control("txtNoonDecMin"));
+  EXPECT_FALSE(dec_deg->isEnabled());
+  EXPECT_EQ(dec_deg->text(), QString());  // the typed one no longer holds
+
+  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  ASSERT_TRUE(w->hasFix()) << w->fixText().toStdString();
+  EXPECT_EQ(dec_deg->text(), QStringLiteral("23"));
+  EXPECT_TRUE(dec_min->text().startsWith(QStringLiteral("26."))) << dec_min->text().toStdString();
+  EXPECT_EQ(qobject_cast<QComboBox*>(w->control("cboNoonDec"))->currentText(), QStringLiteral("N"));
+  EXPECT_TRUE(w->fixText().contains(QStringLiteral("GMT 16:3"))) << w->fixText().toStdString();
+  // Ho 60°12' with the Sun bearing S: 29°48' N, and 23°26' N more.
+  EXPECT_NEAR(w->fix().position.lat, 29.8 + 23 + dec_min->text().toDouble() / 60, 0.001);
+
+  struct Case {
+    const char* name;
+    const char* date;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"unfinished", "2026-06", "YYYY-MM-DD, 1750-01-01 to 2150-12-31, or none with the Dec typed: 2026-06 is not taken"},
+      {"30 February", "2026-02-30", "no day 30 in February"},
+      {"before the almanac", "1700-01-01", "1700-01-01 is outside it"},
+  };
+  for (const Case& c : cases) {
+    Set(w, "txtNoonDate", c.date);
+    qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+    EXPECT_FALSE(w->hasFix()) << c.name;
+    EXPECT_TRUE(w->fixText().contains(QString::fromUtf8(c.words))) << c.name << ": " << w->fixText().toStdString();
+    EXPECT_EQ(date->palette().color(QPalette::Base), QColor(Qt::red)) << c.name;
+    EXPECT_TRUE(w->sheetView()->content().lines.empty()) << c.name;
+  }
+  // Without a date the declination is typed again.
+  Set(w, "txtNoonDate", "");
+  EXPECT_TRUE(dec_deg->isEnabled());
+  Set(w, "txtNoonDecDeg", "10");
+  Set(w, "txtNoonDecMin", "0");
+  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  ASSERT_TRUE(w->hasFix()) << w->fixText().toStdString();
+  EXPECT_NEAR(w->fix().position.lat, 39.8, 0.001);
+}
+
 TEST_F(PositionWindowTest, TheSheetIsSavedAsSvgAndPngAndPrinted) {
   WorkTwoSights();
   PositionWindow* w = Open();
