@@ -5,6 +5,7 @@
 # runs CHECK with DISPLAY set, the program's process id in APP_PID and its
 # main window (found by its caption) in APP_WINDOW. The
 # exit code is CHECK's; 77 means a needed tool is missing (CTest: skipped).
+# A11Y_SESSION_SECONDS bounds the whole session (150 unless given).
 # usage: a11y_session.sh PROGRAM CHECK [ARGS...]
 set -u
 program=${1:?program}
@@ -55,5 +56,5 @@ inner() {
 }
 export -f inner
 export program launcher
-timeout 150 dbus-run-session -- bash -c 'inner "$@"' inner "$@"
+timeout "${A11Y_SESSION_SECONDS:-150}" dbus-run-session -- bash -c 'inner "$@"' inner "$@"
 exit $?

@@ -55,3 +55,49 @@ await_typed() {
 
 await 40 "Startup complete" || { echo "FAIL: Orca did not start"; exit 1; }
 xdotool windowactivate --sync "$APP_WINDOW" >/dev/null 2>&1 || xdotool windowfocus --sync "$APP_WINDOW"
+
+# Presses Alt+C and fails unless Orca then says $1 (once more than before)
+# within 30 seconds.
+calculate_and_hear() {
+  local words=$1 before
+  before=$(times_said "$words")
+  xdotool key alt+c
+  for _ in $(seq 1 300); do
+    [ "$(times_said "$words")" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: after Alt+C Orca did not say '$words'; it said:"
+  spoken | tail -15
+  exit 1
+}
+
+# Events Orca has queued and not yet handled: each is queued once, then
+# either taken from the queue or pruned from it.
+orca_backlog() {
+  local queued taken pruned
+  queued=$(grep -c "EVENT MANAGER: Queueing " "$log")
+  taken=$(grep -c "EVENT MANAGER: Dequeued " "$log")
+  pruned=$(awk '/EVENT MANAGER: [0-9]+ events pruned/ { for (i = 1; i < NF; i++) if ($i == "MANAGER:") n += $(i + 1) } END { print n + 0 }' "$log")
+  echo $((queued - taken - pruned))
+}
+
+# Waits up to $1 seconds until Orca has handled every event it was sent and
+# its log has then stood still for a second. Orca drops notifications it
+# has not reached yet once more than 50 events wait (a "flood"): a busy
+# machine falls that far behind while keys are typed.
+await_orca_idle() {
+  local seconds=$1 size last=-1 still=0
+  for _ in $(seq 1 $((seconds * 10))); do
+    size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+    if [ "$size" = "$last" ] && [ "$(orca_backlog)" -le 0 ]; then
+      still=$((still + 1))
+      [ $still -ge 10 ] && return 0
+    else
+      still=0
+    fi
+    last=$size
+    sleep 0.1
+  done
+  echo "FAIL: Orca was still busy after $seconds seconds ($(orca_backlog) events waiting)"
+  exit 1
+}

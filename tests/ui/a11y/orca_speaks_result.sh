@@ -8,21 +8,6 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/orca_session.sh"
 
-# Presses Alt+C and fails unless Orca then says $1 (once more than before)
-# within 20 seconds.
-calculate_and_hear() {
-  local words=$1 before
-  before=$(times_said "$words")
-  xdotool key alt+c
-  for _ in $(seq 1 200); do
-    [ "$(times_said "$words")" -gt "$before" ] && return 0
-    sleep 0.1
-  done
-  echo "FAIL: after Alt+C Orca did not say '$words'; it said:"
-  spoken | tail -15
-  exit 1
-}
-
 # Orca follows the focus into the time box and back before anything is
 # typed, so that it is known to track the window.
 xdotool key --delay 100 Tab shift+Tab

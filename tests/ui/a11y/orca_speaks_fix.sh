@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Run by a11y_session.sh: starts the Orca screen reader beside the program,
+# works two sights in the main window as a user would (the reference sight in
+# the morning, then the same altitude at the same hour angle after noon),
+# opens the Position window with Ctrl+F, gives the run and works the fix, and
+# checks that Orca speaks the fix when it is shown.
+#
+# Each step waits until the program and Orca have both caught up with the
+# last one, never for a fixed time: the window is up and active, Orca has
+# spoken the control that holds the focus, the typed digits are in the box,
+# and Orca has handled every event it was sent before the fix is worked.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/orca_session.sh"
+
+# Waits until Orca has spoken the control named $1 as the focus reached it,
+# $2 times in all.
+await_spoken_focus() {
+  local name=$1 times=$2
+  for _ in $(seq 1 600); do
+    [ "$(grep -c "SPEECH OUTPUT: '$name" "$log")" -ge "$times" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: Orca never spoke '$name' as the focus reached it; it said:"
+  spoken | tail -10
+  exit 1
+}
+
+xdotool key --delay 100 Tab shift+Tab
+await 30 "focus: for \[text | Greenwich mean time" || { echo "FAIL: Orca never met the time box"; exit 1; }
+
+entries=(123000 Tab 10 Tab 00.0 Tab Tab 40 Tab 00.0 Tab Tab Tab 5 Tab 0 Tab Tab 30 Tab 00.0)
+for entry in "${entries[@]}"; do
+  if [ "$entry" = Tab ]; then xdotool key --delay 60 Tab; else xdotool type --delay 60 "$entry"; fi
+done
+await_typed "Sextant altitude, minutes" 3 0
+longitude="Longitude 67 degrees 29.7 minutes West"
+calculate_and_hear "$longitude"
+
+# The afternoon sight: a click in the time box (1200, 120 twips: 80, 8
+# pixels at 96 dpi), its new time, and a click on "Afternoon".
+focused_time() { grep -c "focus: for \[text | Greenwich mean time" "$log"; }
+before=$(focused_time)
+xdotool mousemove --window "$APP_WINDOW" 88 15 click 1
+for _ in $(seq 1 300); do [ "$(focused_time)" -gt "$before" ] && break; sleep 0.1; done
+[ "$(focused_time)" -gt "$before" ] || { echo "FAIL: a click did not take the focus to the time box"; exit 1; }
+xdotool key ctrl+a
+xdotool type --delay 60 201958
+await_typed "Greenwich mean time, hours minutes seconds" 5 8
+xdotool mousemove --window "$APP_WINDOW" 596 62 click 1
+await 30 "object:state-changed:checked for \[radio button | Sight taken in the afternoon\] in \[application | timesight\] (1" ||
+  { echo "FAIL: a click did not select Afternoon"; exit 1; }
+calculate_and_hear "$longitude"
+
+# Ctrl+F opens the Position window with its focus on the list of sights.
+# The Tabs wait until the window is active and Orca has followed the focus
+# into it, so that none lands in the main window; then each waits until the
+# focus has moved, stop by stop, until it reaches the course.
+xdotool key ctrl+f
+position=
+for _ in $(seq 1 300); do
+  position=$(xdotool search --onlyvisible --name "^Position" 2>/dev/null | head -1)
+  [ -n "$position" ] && break
+  sleep 0.1
+done
+[ -n "$position" ] || { echo "FAIL: Ctrl+F showed no Position window"; exit 1; }
+await 30 "window:activate for \[filler | Position" || { echo "FAIL: the Position window never became active"; exit 1; }
+await 30 "focus: for \[list" || { echo "FAIL: Orca never met the Position window's list"; spoken | tail -5; exit 1; }
+await_spoken_focus "Sights worked" 1
+focus_moves() { grep -c "EVENT MANAGER: focus: for " "$log"; }
+for _ in $(seq 1 25); do
+  grep "EVENT MANAGER: focus: for " "$log" | tail -n 1 | grep -q "\[text | Course, true" && break
+  before=$(focus_moves)
+  xdotool key Tab
+  for _ in $(seq 1 300); do [ "$(focus_moves)" -gt "$before" ] && break; sleep 0.1; done
+done
+grep "EVENT MANAGER: focus: for " "$log" | tail -n 1 | grep -q "\[text | Course, true" ||
+  { echo "FAIL: the Tabs never reached the course box"; spoken | tail -5; exit 1; }
+xdotool type --delay 60 90
+xdotool key --delay 80 Tab
+xdotool type --delay 60 20
+await_typed "Run, miles" 1 0
+await_spoken_focus "Run, miles text" 1
+
+# Alt+W works the fix, which the window announces. Should Orca still drop
+# the announcement (it prunes notifications it has not reached when it falls
+# behind), the fix is worked again, which announces it again: up to three
+# times, each once Orca has caught up.
+fix_said() { spoken | grep -c "Fix [0-9]"; }
+tries=0
+while [ "$(fix_said)" -eq 0 ] && [ $tries -lt 3 ]; do
+  await_orca_idle 60
+  tries=$((tries + 1))
+  xdotool key alt+w
+  for _ in $(seq 1 200); do
+    [ "$(fix_said)" -gt 0 ] && break
+    sleep 0.1
+  done
+done
+[ "$(fix_said)" -gt 0 ] || { echo "FAIL: Orca did not speak the fix after $tries tries; it said:"; spoken | tail -15; exit 1; }
+echo "PASS: Orca said (the fix at try $tries):"
+spoken | grep -e "$longitude" -e "Fix [0-9]"
