@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "position/fix.h"
@@ -69,21 +70,94 @@ double LabelWidth(const std::string& text, double text_height) {
   return 0.6 * text_height * static_cast<double>(characters);
 }
 
-// Whether a label would cover one already placed.
-bool Overlaps(const SheetItem& label, const std::vector<SheetItem>& placed, double text_height) {
-  auto span = [text_height](const SheetItem& t) {
-    double w = LabelWidth(t.text, text_height), x = t.points[0].x;
-    if (t.anchor == SheetItem::Anchor::Middle) x -= w / 2;
-    if (t.anchor == SheetItem::Anchor::End) x -= w;
-    return std::array<double, 4>{x, t.points[0].y - text_height, x + w, t.points[0].y};
-  };
-  auto a = span(label);
-  for (const SheetItem& other : placed) {
-    auto b = span(other);
-    if (a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]) return true;
-  }
-  return false;
+// The room a label's letters take, with a little clear paper about them:
+// a line's ascent is about 0.8 of its height and its descent 0.2.
+struct Room {
+  double x0, y0, x1, y1;
+};
+Room RoomOf(const SheetItem& label, double text_height) {
+  // More paper beside the letters than above and below them, where a line
+  // running by at a slant would seem to touch the last letter.
+  const double w = LabelWidth(label.text, text_height), pad = 0.15 * text_height, side = 0.4 * text_height;
+  double x = label.points[0].x;
+  if (label.anchor == SheetItem::Anchor::Middle) x -= w / 2;
+  if (label.anchor == SheetItem::Anchor::End) x -= w;
+  return {x - side, label.points[0].y - 0.8 * text_height - pad, x + w + side, label.points[0].y + 0.2 * text_height + pad};
 }
+
+bool Meet(const Room& a, const Room& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+// Whether the segment from a to b passes through the room: the segment
+// clipped by its four sides (Liang and Barsky, "A new concept and method for
+// line clipping", 1984) keeps a piece.
+bool Crosses(SheetPoint a, SheetPoint b, const Room& r) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x - r.x0, r.x1 - a.x, a.y - r.y0, r.y1 - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// What a label must keep clear of: the labels placed so far, the lines,
+// arrows and marks, and the edges of the chart's area.
+struct Obstacles {
+  double text_height;
+  Room area;
+  std::vector<Room> labels;
+  std::vector<std::array<SheetPoint, 2>> segments;
+  std::vector<Room> marks;  // the fix's circle
+
+  bool Inside(const SheetItem& label) const {
+    const Room r = RoomOf(label, text_height);
+    return r.x0 >= area.x0 && r.x1 <= area.x1 && r.y0 >= area.y0 && r.y1 <= area.y1;
+  }
+  bool ClearOfLabels(const SheetItem& label) const {
+    const Room r = RoomOf(label, text_height);
+    return std::none_of(labels.begin(), labels.end(), [&](const Room& other) { return Meet(r, other); });
+  }
+  bool Clear(const SheetItem& label) const {
+    const Room r = RoomOf(label, text_height);
+    if (!Inside(label) || !ClearOfLabels(label)) return false;
+    for (const Room& mark : marks)
+      if (Meet(r, mark)) return false;
+    for (const auto& s : segments)
+      if (Crosses(s[0], s[1], r)) return false;
+    return true;
+  }
+  // A candidate is a label of one line or of two stacked. The first clear
+  // of everything is taken; failing that the first on the chart and clear
+  // of the other labels; failing that the first on the chart; failing that
+  // the first.
+  using Candidate = std::vector<SheetItem>;
+  Candidate Place(const std::vector<Candidate>& candidates) {
+    auto all = [](auto test) { return [test](const Candidate& c) { return std::all_of(c.begin(), c.end(), test); }; };
+    const std::function<bool(const SheetItem&)> tests[] = {
+        [this](const SheetItem& l) { return Clear(l); },
+        [this](const SheetItem& l) { return Inside(l) && ClearOfLabels(l); },
+        [this](const SheetItem& l) { return Inside(l); },
+    };
+    auto chosen = candidates.begin();
+    for (const auto& test : tests) {
+      auto found = std::find_if(candidates.begin(), candidates.end(), all(test));
+      if (found != candidates.end()) {
+        chosen = found;
+        break;
+      }
+    }
+    for (const SheetItem& label : *chosen) labels.push_back(RoomOf(label, text_height));
+    return *chosen;
+  }
+};
 
 // The two ends of a line of position, 30 miles either way along its rhumb.
 std::vector<Position> LineEnds(const LineOfPosition& line) {
@@ -207,31 +281,33 @@ PlottingSheet MakePlottingSheet(const SheetContent& content, double width, doubl
                                 {ChartLatitude(content.dr->lat), ChartLongitude(content.dr->lon_east)});
   }
 
-  std::vector<SheetItem> placed;  // the labels of the lines so far
+  Obstacles room{th, {0, 0, width, height}, {}, {}, {}};
+  for (const SheetItem& item : sheet.items) {
+    if (item.kind == SheetItem::Kind::Text) room.labels.push_back(RoomOf(item, th));
+    if (item.role == SheetRole::Dr || item.role == SheetRole::Scale) room.segments.push_back({item.points[0], item.points[1]});
+  }
+
+  // Each line, and the arrow towards the Sun, before any label, so that
+  // the labels can keep clear of all of them.
+  struct Ends {
+    SheetPoint a, b;
+    const SheetLine* line;
+  };
+  std::vector<Ends> drawn;
   for (const SheetLine& l : content.lines) {
     std::vector<Position> ends = LineEnds(l.line);
     if (ends.size() != 2) continue;  // a line that would reach a pole is not drawn
     SheetPoint a = sheet.PixelOf(ends[0]), b = sheet.PixelOf(ends[1]);
     sheet.items.push_back(Segment(l.advanced ? SheetRole::AdvancedLine : SheetRole::Line, a, b, l.advanced, true));
-    // The label stands by one end of its line, the upper if it is clear of
-    // the labels already placed, else the lower.
-    SheetItem label;
-    for (SheetPoint end : {a.y <= b.y ? a : b, a.y <= b.y ? b : a}) {
-      const bool upper = end.y <= std::min(a.y, b.y);
-      const bool towards_left = end.x > sheet.x0;
-      double y = upper ? std::max(end.y - 0.3 * th, top + th) : std::min(end.y + th, bottom - 0.3 * th);
-      label = Label(SheetRole::LineLabel, {end.x + (towards_left ? -0.4 : 0.4) * th, y}, l.label,
-                    towards_left ? SheetItem::Anchor::End : SheetItem::Anchor::Start);
-      if (!Overlaps(label, placed, th)) break;
-    }
-    placed.push_back(label);
-    sheet.items.push_back(label);
+    room.segments.push_back({a, b});
+    drawn.push_back({a, b, &l});
     if (!l.advanced) {
       // An arrow from the worked position towards the Sun.
       SheetPoint from = sheet.PixelOf(l.line.through);
       const double z = l.line.azimuth * kRadian, length = 2.5 * th, head = 0.6 * th;
       SheetPoint tip{from.x + length * std::sin(z), from.y - length * std::cos(z)};
       sheet.items.push_back(Segment(SheetRole::SunArrow, from, tip));
+      room.segments.push_back({from, tip});
       SheetItem arrow_head;
       arrow_head.kind = SheetItem::Kind::Polygon;
       arrow_head.role = SheetRole::SunArrow;
@@ -245,32 +321,70 @@ PlottingSheet MakePlottingSheet(const SheetContent& content, double width, doubl
     description += " " + LineWords(l, words);
   }
 
+  std::string figures;
+  SheetPoint fix_at{};
   if (content.fix) {
-    SheetPoint c = sheet.PixelOf(*content.fix);
+    fix_at = sheet.PixelOf(*content.fix);
     SheetItem circle;
     circle.kind = SheetItem::Kind::Circle;
     circle.role = SheetRole::Fix;
-    circle.points = {c};
+    circle.points = {fix_at};
     circle.radius = 0.6 * th;
     circle.bold = true;
     sheet.items.push_back(circle);
-    std::string figures = Filled(said(USER_TEXT("PlottingSheet", "Fix %1 %2")),
-                                 {ChartLatitude(content.fix->lat), ChartLongitude(content.fix->lon_east)});
+    const double r = circle.radius;
+    room.marks.push_back({fix_at.x - r, fix_at.y - r, fix_at.x + r, fix_at.y + r});
+    figures = Filled(said(USER_TEXT("PlottingSheet", "Fix %1 %2")),
+                     {ChartLatitude(content.fix->lat), ChartLongitude(content.fix->lon_east)});
+  }
+
+  // A line's label stands beyond one end of it, the upper if there is room,
+  // over the end or to one side, where no other line, arrow or label runs.
+  room.area = {left, top, width, bottom};
+  for (const Ends& d : drawn) {
+    std::vector<Obstacles::Candidate> candidates;
+    // Where the ends of two lines come close, the second label takes the
+    // row beyond the first.
+    for (int row = 0; row < 2; ++row)
+    for (SheetPoint end : {d.a.y <= d.b.y ? d.a : d.b, d.a.y <= d.b.y ? d.b : d.a}) {
+      const bool upper = end.y <= std::min(d.a.y, d.b.y);
+      const bool towards_left = end.x > sheet.x0;
+      const double off = (0.5 + 1.4 * row) * th;
+      const double y = upper ? std::max(end.y - off, top + 1.1 * th) : std::min(end.y + off + 0.7 * th, bottom - 0.4 * th);
+      const auto near_side = towards_left ? SheetItem::Anchor::End : SheetItem::Anchor::Start;
+      const auto far_side = towards_left ? SheetItem::Anchor::Start : SheetItem::Anchor::End;
+      candidates.push_back({Label(SheetRole::LineLabel, {end.x, y}, d.line->label, SheetItem::Anchor::Middle)});
+      candidates.push_back({Label(SheetRole::LineLabel, {end.x + (towards_left ? -0.4 : 0.4) * th, y}, d.line->label, near_side)});
+      candidates.push_back({Label(SheetRole::LineLabel, {end.x + (towards_left ? 0.4 : -0.4) * th, y}, d.line->label, far_side)});
+    }
+    for (SheetItem& label : room.Place(candidates)) sheet.items.push_back(std::move(label));
+  }
+
+  if (content.fix) {
     // The figures stand below the circle, right or left of it as they fit,
-    // or above it when a line's label is there.
-    auto fix_label = [&] {
-      SheetItem label;
-      for (double below : {1.4, -0.9}) {
+    // or above it, a little further off where a line runs by; where lines
+    // crowd about the fix, as two lines, the latitude over the longitude.
+    std::vector<Obstacles::Candidate> candidates;
+    const std::string latitude = Filled(said(USER_TEXT("PlottingSheet", "Fix %1")), {ChartLatitude(content.fix->lat)});
+    const std::string longitude = ChartLongitude(content.fix->lon_east);
+    for (int lines = 1; lines <= 2; ++lines) {
+      for (double aside : {0.9, 1.6})
+      for (double below : {1.4, -0.9, 2.4, -1.9}) {
         for (bool right : {true, false}) {
-          if (right && c.x + 0.9 * th + LabelWidth(figures, th) > width) continue;
-          label = Label(SheetRole::FixLabel, {c.x + (right ? 0.9 : -0.9) * th, c.y + below * th}, figures,
-                        right ? SheetItem::Anchor::Start : SheetItem::Anchor::End, true);
-          if (!Overlaps(label, placed, th)) return label;
+          const double x = fix_at.x + (right ? aside : -aside) * th;
+          const auto anchor = right ? SheetItem::Anchor::Start : SheetItem::Anchor::End;
+          if (lines == 1) {
+            candidates.push_back({Label(SheetRole::FixLabel, {x, fix_at.y + below * th}, figures, anchor, true)});
+          } else {
+            // Two lines upwards from the same baseline above the circle.
+            const double first = below > 0 ? below : below - 1.1;
+            candidates.push_back({Label(SheetRole::FixLabel, {x, fix_at.y + first * th}, latitude, anchor, true),
+                                  Label(SheetRole::FixLabel, {x, fix_at.y + (first + 1.1) * th}, longitude, anchor, true)});
+          }
         }
       }
-      return label;
-    };
-    sheet.items.push_back(fix_label());
+    }
+    for (SheetItem& label : room.Place(candidates)) sheet.items.push_back(std::move(label));
     description += " " + figures + ".";
   }
   sheet.description = description;

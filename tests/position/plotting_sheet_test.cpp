@@ -170,6 +170,79 @@ TEST(PlottingSheet, TheRunDrawsTheFirstLineAdvancedAndDashed) {
   EXPECT_EQ(First(MakePlottingSheet(f.content, 640, 480, 16), SheetRole::AdvancedLine), nullptr);
 }
 
+// The box a label's letters take, as the sheet lays them out.
+struct Box {
+  double x0, y0, x1, y1;
+};
+Box LabelBox(const SheetItem& t, double th) {
+  std::size_t characters = 0;
+  for (unsigned char c : t.text) characters += (c & 0xC0) != 0x80;
+  const double w = 0.6 * th * static_cast<double>(characters);
+  double x = t.points[0].x;
+  if (t.anchor == SheetItem::Anchor::Middle) x -= w / 2;
+  if (t.anchor == SheetItem::Anchor::End) x -= w;
+  return {x, t.points[0].y - 0.8 * th, x + w, t.points[0].y + 0.2 * th};
+}
+
+// Whether the segment from a to b passes through the box, looked for at a
+// point every half pixel along it.
+bool Crosses(SheetPoint a, SheetPoint b, const Box& box) {
+  const int steps = static_cast<int>(2 * std::hypot(b.x - a.x, b.y - a.y)) + 1;
+  for (int i = 0; i <= steps; ++i) {
+    const double x = a.x + (b.x - a.x) * i / steps, y = a.y + (b.y - a.y) * i / steps;
+    if (x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1) return true;
+  }
+  return false;
+}
+
+// The labels of the lines and of the fix stand clear: no line, arrow or mark
+// runs through their letters, and none covers another's.
+TEST(PlottingSheet, TheLabelsStandClearOfTheLinesAndEachOther) {
+  struct Case {
+    const char* name;
+    SheetContent content;
+    double width, height, th;
+  };
+  Fixture f;
+  // A morning and an afternoon sight of the same altitude at 40° N, run 20
+  // miles east between: the lines lean together at the top, as in the
+  // window's own example.
+  FixSight morning = Sight(50, true, 40, -67.5), afternoon = Sight(50, false, 40, -67.5);
+  Fix run_east = CrossSights(morning, {90, 20}, afternoon);
+  ASSERT_EQ(run_east.refusal, "");
+  const SheetContent leaning = SheetOfFix(run_east, morning, afternoon, Position{40, -67.5});
+  const Case cases[] = {
+      {"two lines, window", f.content, 640, 480, 16},
+      {"run east, window", leaning, 530, 755, 17},
+      {"run east, scale 2", leaning, 1060, 1510, 34},
+      {"run east, page", leaning, 1040, 840, 16},
+  };
+  for (const Case& c : cases) {
+    PlottingSheet sheet = MakePlottingSheet(c.content, c.width, c.height, c.th);
+    std::vector<const SheetItem*> labels, marks;
+    for (const SheetItem& item : sheet.items) {
+      if (item.role == SheetRole::LineLabel || item.role == SheetRole::FixLabel) labels.push_back(&item);
+      if (item.kind == SheetItem::Kind::Segment &&
+          (item.role == SheetRole::Line || item.role == SheetRole::AdvancedLine || item.role == SheetRole::SunArrow ||
+           item.role == SheetRole::Dr || item.role == SheetRole::Scale))
+        marks.push_back(&item);
+    }
+    ASSERT_GE(labels.size(), 3u) << c.name;
+    for (const SheetItem* label : labels) {
+      const Box box = LabelBox(*label, c.th);
+      for (const SheetItem* mark : marks) {
+        EXPECT_FALSE(Crosses(mark->points[0], mark->points[1], box)) << c.name << ": \"" << label->text << "\"";
+      }
+      for (const SheetItem* other : labels) {
+        if (other == label) continue;
+        const Box b = LabelBox(*other, c.th);
+        EXPECT_FALSE(box.x0 < b.x1 && b.x0 < box.x1 && box.y0 < b.y1 && b.y0 < box.y1)
+            << c.name << ": \"" << label->text << "\" and \"" << other->text << "\"";
+      }
+    }
+  }
+}
+
 TEST(PlottingSheet, TheDescriptionListsTheFixAndEachLine) {
   Fixture f;
   PlottingSheet sheet = MakePlottingSheet(f.content, 640, 480, 16);

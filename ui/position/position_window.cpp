@@ -164,7 +164,7 @@ PositionWindow::PositionWindow(WorkedSightDialogs& dialogs, std::function<Correc
   noon_date_->setAccessibleName(tr("Date of the noon sight"));
   noon_date_->setAccessibleDescription(noonDateRange());
   noon_date_->setToolTip(noonDateRange());
-  noon_date_->setFixedWidth(noon_date_->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
+  noon_date_->setFixedWidth(noon_date_->fontMetrics().horizontalAdvance(QStringLiteral("YYYY-MM-DD")) + 16);
   connect(noon_date_, &QLineEdit::textChanged, this, &PositionWindow::noonDateChanged);
   auto* date_row = new QHBoxLayout;
   date_row->addWidget(noon_date_);
@@ -440,7 +440,7 @@ std::optional<QString> PositionWindow::declinationFromDate(const Sight& first, c
   noon_boxes_[4].edit->setText(Qt8(texts.dec_min));
   dec_name_->setCurrentIndex(found.sun->dec_south ? 1 : 0);
   return tr("Dec %1 from the almanac, at local noon in %2: %3 on %4")
-      .arg(Qt8(DeclinationWords(*found.sun)), Qt8(ChartLongitude(noon.lon_east)), Qt8(GmtLabel(found.at.ut_hours)),
+      .arg(Qt8(DeclinationWords(*found.sun)), Qt8(ChartLongitude(noon.lon_east)), Qt8(GmtLabel(found.at.ut_hours, TranslatedUtf8)),
            Qt8(IsoDateText(found.at.date)));
 }
 

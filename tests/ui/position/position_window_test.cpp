@@ -262,9 +262,11 @@ TEST_F(PositionWindowTest, TheSheetIsSavedAsSvgAndPngAndPrinted) {
   if (qEnvironmentVariableIsSet("TIMESIGHT_SHOT_DIR")) {
     w->grab().save(qEnvironmentVariable("TIMESIGHT_SHOT_DIR") + "/position.png");
     QFile::copy(png, qEnvironmentVariable("TIMESIGHT_SHOT_DIR") + "/sheet.png");
+    QFile::copy(pdf, qEnvironmentVariable("TIMESIGHT_SHOT_DIR") + "/sheet.pdf");
     QPalette dark;
     for (auto [role, colour] : {std::pair{QPalette::Window, 0x2b2b2b}, {QPalette::Base, 0x1e1e1e}, {QPalette::Button, 0x3c3c3c},
-                                {QPalette::Text, 0xeeeeee}, {QPalette::WindowText, 0xeeeeee}, {QPalette::ButtonText, 0xeeeeee}})
+                                {QPalette::Text, 0xeeeeee}, {QPalette::WindowText, 0xeeeeee}, {QPalette::ButtonText, 0xeeeeee},
+                                {QPalette::PlaceholderText, 0x9a9a9a}})
       dark.setColor(role, QColor::fromRgb(static_cast<QRgb>(colour)));
     w->setPalette(dark);
     w->grab().save(qEnvironmentVariable("TIMESIGHT_SHOT_DIR") + "/position-dark.png");
