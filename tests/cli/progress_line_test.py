@@ -7,6 +7,7 @@ not drawn on a terminal that the rows themselves are written to."""
 
 import os
 import pty
+import re
 import selectors
 import subprocess
 import sys
@@ -18,6 +19,7 @@ PROGRAM = sys.argv.pop(1)
 
 HEADER = b"gmt,dec,lat,hs,eqt,sight\n"
 ROW = b"123000,10 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning\n"
+REFUSED = b"123000,24 00.0 N,40 00.0 N,30 00.0,5 0 ahead,morning\n"
 # Rows are fed in pieces over about two seconds, so that the run lasts past
 # the second the line waits for however fast the machine works them.
 PIECES = 20
@@ -33,7 +35,16 @@ def raw_pty():
     return master, slave
 
 
-def run(out_kind, err_kind):
+def pieces(refused_at=None):
+    """The logbook's rows in the pieces they are fed in; a refused row leads
+    the piece `refused_at`."""
+    out = [ROW * ROWS_A_PIECE for _ in range(PIECES)]
+    if refused_at is not None:
+        out[refused_at] = REFUSED + ROW * (ROWS_A_PIECE - 1)
+    return out
+
+
+def run(out_kind, err_kind, refused_at=None):
     """Runs a logbook with standard output and standard error each "pipe",
     "pty", or "same" (the pty that standard output is, as in a plain
     terminal). Gives the bytes each stream received and the status."""
@@ -60,12 +71,13 @@ def run(out_kind, err_kind):
         sel.register(fd, selectors.EVENT_READ, name)
     os.set_blocking(proc.stdin.fileno(), False)
     pending = bytearray(HEADER)
+    to_feed = pieces(refused_at)
     fed = 0
     next_piece = time.monotonic()
     while sel.get_map():
         now = time.monotonic()
         if fed < PIECES and now >= next_piece and not pending:
-            pending += ROW * ROWS_A_PIECE
+            pending += to_feed[fed]
             fed += 1
             next_piece = now + PAUSE
         if proc.stdin is not None and pending:
@@ -91,16 +103,18 @@ def run(out_kind, err_kind):
     return got, status
 
 
-def expected_rows():
-    """The same logbook's rows, read from a file with no terminal about."""
-    return subprocess.run([PROGRAM, "--csv", "-", "--output", "csv"], input=HEADER + ROW * (PIECES * ROWS_A_PIECE),
-                          capture_output=True, check=True).stdout
+def expected(refused_at=None):
+    """The same logbook read with no terminal about: its rows and its
+    messages."""
+    r = subprocess.run([PROGRAM, "--csv", "-", "--output", "csv"], input=HEADER + b"".join(pieces(refused_at)),
+                       capture_output=True)
+    return r.stdout, r.stderr
 
 
 class ProgressLineTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.rows = expected_rows()
+        cls.rows, _ = expected()
         assert cls.rows.count(b"\n") == PIECES * ROWS_A_PIECE + 1
 
     def test_a_terminal_on_standard_error_alone_shows_it_there_only(self):
@@ -110,6 +124,20 @@ class ProgressLineTest(unittest.TestCase):
         # Each line is taken away again: the terminal is left blank.
         self.assertTrue(got["err"].endswith(b"\r"), bytes(got["err"][-80:]))
         self.assertEqual(bytes(got["out"]), self.rows)
+
+    def test_a_message_starts_on_a_line_the_progress_has_left(self):
+        # A row refused once the line is shown: the line is taken away
+        # before the message, which then reads whole from its first column.
+        got, status = run("pipe", "pty", refused_at=PIECES - 3)
+        rows, said = expected(refused_at=PIECES - 3)
+        self.assertEqual(status, 1)
+        self.assertEqual(bytes(got["out"]), rows)
+        err = bytes(got["err"])
+        at = err.index(said)
+        before = err[:at]
+        self.assertRegex(before, re.compile(rb"^(\rtimesight-cli: \d+ rows)+\r +\r$"),
+                         "the message follows a line not yet taken away")
+        self.assertEqual(len(said.splitlines()), 1)
 
     def test_a_terminal_on_standard_output_alone_gets_the_rows_only(self):
         got, status = run("pty", "pipe")
