@@ -5,6 +5,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 
@@ -72,6 +73,18 @@ EntryWords Words(std::string_view text) { return SplitWords<BlankLength>(text); 
 
 EntryWords AngleWords(std::string_view text, std::size_t count, int minutes_at) {
   EntryWords words = SplitWords<BlankOrSignLength>(text);
+  // A name written against its figures is a word of its own: "05.2N".
+  for (std::size_t i = 0; i < words.count && words.count < words.word.size(); ++i) {
+    std::string_view word = words[i];
+    std::size_t cut = word.size();
+    while (cut > 0 && IsLetter(word[cut - 1])) --cut;
+    if (cut == 0 || cut == word.size() || !(IsDigit(word[cut - 1]) || word[cut - 1] == '.')) continue;
+    for (std::size_t j = words.count; j > i + 1; --j) words.word[j] = words.word[j - 1];
+    words.word[i] = word.substr(0, cut);
+    words.word[i + 1] = word.substr(cut);
+    ++words.count;
+    ++i;
+  }
   if (minutes_at < 0) return words;
   auto at = static_cast<std::size_t>(minutes_at);
   // The word that would follow the minutes is a name, not a number.

@@ -27,7 +27,8 @@ struct EntryWords {
 EntryWords Words(std::string_view text);
 
 // The words of an angle as a navigator writes it. The degree, minute and
-// second signs part the words as blanks do: "10°05.2'N" is "10 05.2 N".
+// second signs part the words as blanks do, and a name written against the
+// figures is a word of its own: "10°05.2'N" and "10 05.2N" are "10 05.2 N".
 // Where `minutes_at` is given and a name or the end stands there, a missing
 // minutes word reads 0 when that makes `count` words: "10 N" is "10 0 N"
 // and "30" is "30 0". The words are views of `text`.
