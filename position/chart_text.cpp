@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/powers_of_ten.h"
+
 namespace {
 
 constexpr double kRadian = std::numbers::pi / 180;
@@ -67,11 +69,27 @@ std::string BearingFigure(double degrees) {
 }
 
 std::string Fixed(double value, int decimals) {
-  double scale = std::pow(10.0, decimals);
-  double rounded = std::round(value * scale) / scale;  // half away from zero
-  if (rounded == 0) rounded = 0;                       // no "-0.00"
-  char text[64];
-  auto result = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, decimals);
+  double scale = kPowersOfTen[decimals];
+  double units = std::round(value * scale);  // half away from zero
+  // Below 2^50 units, the double nearest units / 10^d lies within an eighth
+  // of a unit of the last decimal from that decimal, which is therefore the
+  // text: the units' digits with the point set in. That is a tenth of the
+  // work of to_chars with a precision, which a logbook pays on every row
+  // (the million-row logbook's 2 s).
+  if (std::fabs(units) < 0x1p50) {
+    auto n = static_cast<long long>(units);
+    char digits[24];
+    std::string text(n < 0 ? "-" : "");
+    auto end = std::to_chars(digits, digits + sizeof digits, n < 0 ? -n : n).ptr;
+    auto count = static_cast<int>(end - digits);
+    if (count <= decimals) text.append(static_cast<std::size_t>(decimals + 1 - count), '0');
+    text.append(digits, end);
+    if (decimals > 0) text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
+    return text;
+  }
+  // The double itself, written to the decimals: infinities and the widest figures.
+  char text[400];
+  auto result = std::to_chars(text, text + sizeof text, units / scale, std::chars_format::fixed, decimals);
   return std::string(text, result.ptr);
 }
 

@@ -26,6 +26,7 @@ std::string ChartLongitude(double lon_east);
 std::string BearingText(double degrees);
 // The same bearing as a plain figure for a table: "5.2", "112.3", 0.0 to 359.9.
 std::string BearingFigure(double degrees);
+// Fixed takes 0 to 15 decimals.
 std::string Fixed(double value, int decimals);
 // A whole number with leading zeros to `digits`: ZeroPadded(7, 3) "007".
 std::string ZeroPadded(long long value, int digits);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "position/chart_text.h"
 
@@ -43,6 +46,47 @@ TEST(ChartText, BearingsAndFixedFigures) {
   EXPECT_EQ(Fixed(1.235, 2), "1.24");  // held as 1.2350000000000000977
   EXPECT_EQ(Fixed(-0.001, 2), "0.00");
   EXPECT_EQ(Fixed(-2.5, 1), "-2.5");
+}
+
+TEST(ChartText, FixedFiguresAtTheirEdges) {
+  struct FixedCase {
+    const char* name;
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const FixedCase cases[] = {
+      {"no decimals", 44.5, 0, "45"},
+      {"a negative half", -0.005, 2, "-0.01"},
+      {"zeros after the point", 3, 2, "3.00"},
+      {"a figure below a unit", 0.07, 1, "0.1"},
+      {"wide, past 2^50 units", 1e20, 2, "100000000000000000000.00"},
+      {"an infinite figure", HUGE_VAL, 2, "inf"},
+  };
+  for (const FixedCase& c : cases) EXPECT_EQ(Fixed(c.value, c.decimals), c.text) << c.name;
+}
+
+// Fixed as the double rounded to its decimals writes, for figures across
+// the sizes a chart and a table show.
+TEST(ChartText, FixedFiguresAreTheRoundedDoubleWritten) {
+  std::uint64_t state = 88172645463325252u;  // a fixed xorshift sequence
+  auto next = [&] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    int decimals = static_cast<int>(next() % 4);
+    double value = std::ldexp(static_cast<double>(next() >> 11), -53) * std::pow(10.0, static_cast<double>(next() % 12) - 3);
+    if (next() % 2) value = -value;
+    double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0) rounded = 0;
+    char text[64];
+    auto end = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, decimals).ptr;
+    ASSERT_EQ(Fixed(value, decimals), std::string(text, end)) << value << " to " << decimals;
+  }
 }
 
 TEST(ChartText, LongitudesWrapAcrossTheDateLine) {
