@@ -39,16 +39,20 @@ struct SignStarts {
 };
 constexpr SignStarts kSignStarts;
 
-// The bytes of the blank or the sign (°, ′, ″, ' or ") that starts at
-// `at`, or 0 when none does.
-std::size_t BlankOrSignLength(const char* at, const char* end) {
-  if (!kSignStarts.may_start[static_cast<unsigned char>(*at)]) return 0;
+// The bytes of the sign (°, ′, ″, ' or ") or blank that starts at `at`, or 0.
+[[gnu::noinline]] std::size_t SignLength(const char* at, const char* end) {
   static constexpr std::string_view kParting[] = {" ", "\t", "'", "\"", "\u00B0", "\u2032", "\u2033"};
   std::string_view rest(at, static_cast<std::size_t>(end - at));
   for (std::string_view parting : kParting) {
     if (rest.starts_with(parting)) return parting.size();
   }
   return 0;
+}
+
+// The bytes of the blank or the sign that starts at `at`, or 0 when none
+// does; the digits of an angle are told at a glance.
+inline std::size_t BlankOrSignLength(const char* at, const char* end) {
+  return kSignStarts.may_start[static_cast<unsigned char>(*at)] ? SignLength(at, end) : 0;
 }
 
 // The words of `text` between the runs that `parting` finds, as views of it.
