@@ -24,6 +24,7 @@ const FillCase kFillCases[] = {
     {"a percent before a letter stays", "100% sure, %a", {"x"}, "100% sure, %a"},
     {"a figure is not read again", "%1 %2", {"%2", "b"}, "%2 b"},
     {"a place beyond nine reads as %1 then 0", "%10", {"x"}, "x0"},
+    {"places side by side, a percent before one", "%%1%2%", {"a", "b"}, "%ab%"},
 };
 
 TEST(Filled, PutsEachFigureInItsPlace) {
