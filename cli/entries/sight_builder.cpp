@@ -60,7 +60,8 @@ std::string HhmmssText(int seconds) {
 // declination the boxes hold, "10 00.0 N". Appended where the result keeps
 // them: a logbook makes them for every row.
 void AppendClockText(std::string& out, const std::string& hhmmss) {
-  out.append(hhmmss, 0, 2).append(":").append(hhmmss, 2, 2).append(":").append(hhmmss, 4, 2);
+  const char clock[] = {hhmmss[0], hhmmss[1], ':', hhmmss[2], hhmmss[3], ':', hhmmss[4], hhmmss[5]};
+  out.append(clock, sizeof clock);
 }
 void AppendDecText(std::string& out, const SightInputs& in) {
   out.append(in.DecDegText).append(" ").append(in.DecMinText).append(in.DecSouth ? " S" : " N");
@@ -479,16 +480,15 @@ BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac)
   b.Flag(Entry::Dms, in.DmsFormat);
   b.Flag(Entry::Table, in.RoundToTable);
   b.Require(Entry::Sight, "missing: which half of the day the sight was taken in, or noon");
-  if (!b.Refused() && SameWord(Trimmed(entries[Entry::Sight].text), "noon")) return BuildNoonSight(entries, almanac);
-  if (!b.Refused() && !SameWord(Trimmed(entries[Entry::Sight].text), "morning") &&
-      !SameWord(Trimmed(entries[Entry::Sight].text), "afternoon")) {
-    b.Refuse(Entry::Sight, Quoted(Trimmed(entries[Entry::Sight].text)) + " is neither morning, afternoon nor noon");
-  }
+  std::string_view half_of_day = Trimmed(entries[Entry::Sight].text);
+  if (!b.Refused() && SameWord(half_of_day, "noon")) return BuildNoonSight(entries, almanac);
   if (!b.Refused()) {
-    bool afternoon = false;
-    if (b.Choice(Entry::Sight, "morning", "afternoon", afternoon)) {
-      in.Morning = !afternoon;
-      in.Afternoon = afternoon;
+    bool morning = SameWord(half_of_day, "morning");
+    if (morning || SameWord(half_of_day, "afternoon")) {
+      in.Morning = morning;
+      in.Afternoon = !morning;
+    } else {
+      b.Refuse(Entry::Sight, Quoted(half_of_day) + " is neither morning, afternoon nor noon");
     }
   }
   if (!entries.Given(Entry::Chronometer)) b.Require(Entry::Gmt, "missing: the Greenwich time of the sight");

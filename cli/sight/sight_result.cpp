@@ -98,7 +98,10 @@ void SightWorker::Work(const BuiltSight& sight, bool with_lines, SightResult& re
   SumnerLine line = SumnerLineOf(in, w);
   result.azimuth = BearingFigure(line.azimuth.true_bearing);
   result.lon_per_lat = Fixed(line.line.lon_per_lat, 2);
-  if (!line.warning.empty()) result.warning += (result.warning.empty() ? "" : "; ") + line.warning;
+  if (!line.warning.empty()) {
+    if (!result.warning.empty()) result.warning += "; ";
+    result.warning += line.warning;
+  }
   result.line = line.line;
   result.fix_sight = TimeSightForFix(FiguresOf(in, w), w.Lat);
   if (with_lines) {
