@@ -1,9 +1,48 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls/window_styles.h"
 
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QStyleOptionButton>
 
+#include "ui/entry/contrast.h"
+
 namespace {
+
+// The least contrast of a control's edge against what lies beside it (WCAG
+// 2.1, 1.4.11 non-text contrast), and a little over, for anti-aliasing.
+constexpr double kEdgeContrast = 3.0;
+constexpr double kEdgeMargin = 0.5;
+
+// A palette whose window is darker than its text.
+bool IsDark(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+QColor Mix(const QColor& from, const QColor& to, double share) {
+  auto channel = [share](int a, int b) { return static_cast<int>(a + (b - a) * share + 0.5); };
+  return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
+}
+
+// The style draws an edge a shade darker than a colour of the palette: by
+// 40 % (a box's frame, from the window), 50 % (a circle, from the window) or
+// 25 % (a focused frame, from the highlight). This is `from`, taken toward
+// the text's colour only as far as that edge stands out from the window and
+// from a box's inside.
+QColor LightEnoughFor(const QPalette& palette, const QColor& from, int darker_by) {
+  const QColor window = palette.color(QPalette::Window);
+  const QColor base = palette.color(QPalette::Base);
+  const QColor text = palette.color(QPalette::WindowText);
+  constexpr int kSteps = 40;
+  for (int step = 0; step < kSteps; ++step) {
+    QColor shade = Mix(from, text, static_cast<double>(step) / kSteps);
+    QColor edge = shade.darker(darker_by);
+    if (ContrastRatio(edge, window) >= kEdgeContrast + kEdgeMargin &&
+        ContrastRatio(edge, base) >= kEdgeContrast + kEdgeMargin)
+      return shade;
+  }
+  return text;
+}
 
 QStyleOptionButton Shorter(const QStyleOptionButton& button, WindowStyle::OptionLook look) {
   QStyleOptionButton shorter(button);
@@ -46,4 +85,39 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption* option
     return QProxyStyle::drawControl(element, option, painter, widget);
   QStyleOptionButton shorter = Shorter(*button, *look);
   QProxyStyle::drawControl(element, &shorter, painter, widget);
+}
+
+void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const {
+  const bool edged =
+      element == PE_FrameLineEdit || element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox;
+  if (!edged || !IsDark(option->palette)) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+  const QPalette& palette = option->palette;
+  // The option is copied whole under its own type: a check box's indicator
+  // is drawn from a button's option.
+  auto draw = [&](auto copy) {
+    copy.palette.setColor(QPalette::Window, LightEnoughFor(palette, palette.color(QPalette::Window),
+                                                           element == PE_IndicatorRadioButton ? 150 : 140));
+    copy.palette.setColor(QPalette::Highlight, LightEnoughFor(palette, palette.color(QPalette::Highlight), 125));
+    QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+  };
+  if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+    draw(*button);
+  } else if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+    draw(*frame);
+  } else {
+    draw(*option);
+  }
+  if (element != PE_IndicatorRadioButton || !(option->state & State_On)) return;
+  // The chosen option's mark: a disc in the text's colour, over half the
+  // circle across (the style's own is two fifths, and greyed).
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, true);
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(option->palette.color(QPalette::Text));
+  // Centred as the style centres the circle, whose radius this is.
+  const QRect& circle = option->rect;
+  const qreal outline_radius = (circle.width() + (circle.width() + 1) % 2) / 2.0 - 1;
+  painter->drawEllipse(QPointF(circle.center() + QPoint(1, 1)), outline_radius / 1.7, outline_radius / 1.7);
+  painter->restore();
 }

@@ -4,13 +4,20 @@
 #include <QProxyStyle>
 #include <map>
 
-// The application's style as the main window's option buttons use it, one
-// for the window (each such style starts a style of its own underneath,
+// The application's style as the main window's boxes, option buttons and
+// check box use it, one for the window (each such style starts a style of its own underneath,
 // which is what costs when the window opens): an option button may have a
 // circle of its own size, and keep its circle and caption some pixels short
 // of its foot (see MatchOptionButtons). A style sheet would do the same at a
 // millisecond's cost when the window opens, every such button being
 // polished and drawn through the style-sheet machinery.
+//
+// In a dark palette the style draws the outlines of boxes, circles and check
+// boxes a shade darker than the window, which is then all but black on
+// black, and the mark of a chosen option as a small grey dot. There they are
+// drawn in a grey that stands out from the window and the boxes' insides by
+// at least the contrast asked of a control's edges, and the mark in the
+// text's colour, larger. A light palette is drawn as the style draws it.
 class WindowStyle : public QProxyStyle {
  public:
   struct OptionLook {
@@ -23,6 +30,8 @@ class WindowStyle : public QProxyStyle {
   QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 
  private:
   const OptionLook* lookOf(const QWidget* widget) const;

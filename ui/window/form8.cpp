@@ -216,6 +216,13 @@ void Form8::matchOptionFrames() {
     if (row.kind == ControlKind::Option) frames[row.container].push_back(controlAs<QRadioButton>(row.name));
   }
   for (const auto& [frame, options] : frames) MatchOptionButtons(options, *window_style_);
+  // Boxes, options and the check box draw their edges through the window's
+  // style, which keeps them seen in a dark palette.
+  for (const auto& [name, control] : controls_) {
+    bool edged = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QAbstractButton*>(control) != nullptr;
+    if (edged && qobject_cast<QPushButton*>(control) == nullptr && control->style() != window_style_.get())
+      control->setStyle(window_style_.get());
+  }
 }
 
 void Form8::buildTabStops() {

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Text in an entry box reads on each of its back colours, measured on the
 // box as drawn: normal, red for a value out of range, and the grey of the
-// shut latitude minutes; in a light and a dark palette.
+// shut latitude minutes; in a light and a dark palette. The edges of the
+// boxes, option circles and check box stand out in a dark palette as the
+// guidelines ask of a control's edges, and the mark of a chosen option with
+// them; a light palette draws them as the system's style does.
 
+#include <QCheckBox>
 #include <QImage>
 #include <QPalette>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "tests/ui/form8_fixture.h"
 #include "ui/entry/contrast.h"
@@ -102,6 +110,114 @@ TEST_F(ContrastTest, TextReadsOnEveryMarkOfABoxInALightAndADarkPalette) {
     EXPECT_GE(red, kReadableContrast) << "red";
     EXPECT_GE(grey, kReadableContrast) << "grey, shut";
     EXPECT_EQ(Box("txtLDeg")->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0)) << "black on red";
+  }
+}
+
+// The non-text contrast the guidelines ask of a control's edges (WCAG 2.1,
+// 1.4.11).
+constexpr double kEdgeContrast = 3.0;
+
+// The device pixels of a widget's drawing inside `area` (its own pixels).
+std::vector<QColor> PixelsIn(const QImage& image, QRect area) {
+  const qreal scale = image.devicePixelRatio();
+  QRect device(QPoint(qRound(area.left() * scale), qRound(area.top() * scale)),
+               QPoint(qRound((area.right() + 1) * scale) - 1, qRound((area.bottom() + 1) * scale) - 1));
+  std::vector<QColor> pixels;
+  device = device.intersected(image.rect());
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    for (int x = device.left(); x <= device.right(); ++x) pixels.emplace_back(image.pixel(x, y));
+  }
+
+  return pixels;
+}
+
+double MostContrastIn(const std::vector<QColor>& pixels, const QColor& against) {
+  double most = 1.0;
+  for (const QColor& pixel : pixels) most = std::max(most, ContrastRatio(pixel, against));
+  return most;
+}
+
+// The indicator of an option button or check box, in its own pixels.
+QRect IndicatorOf(QAbstractButton* button) {
+  QStyleOptionButton look;
+  look.initFrom(button);
+  look.text = button->text();
+  QStyle::SubElement indicator = qobject_cast<QRadioButton*>(button) != nullptr ? QStyle::SE_RadioButtonIndicator
+                                                                                 : QStyle::SE_CheckBoxIndicator;
+  return button->style()->subElementRect(indicator, &look, button);
+}
+
+// A chosen option's mark, as a share of the indicator's width: the run of
+// pixels that stand out from `inside` along the middle row of all that does,
+// through its middle.
+std::optional<double> MarkAcross(const QImage& image, QRect indicator, const QColor& inside) {
+  const qreal scale = image.devicePixelRatio();
+  QRect device(QPoint(qRound(indicator.left() * scale), qRound(indicator.top() * scale)),
+               QPoint(qRound((indicator.right() + 1) * scale) - 1, qRound((indicator.bottom() + 1) * scale) - 1));
+  device = device.intersected(image.rect());
+  auto stands_out = [&](int x, int y) { return ContrastRatio(QColor(image.pixel(x, y)), inside) >= kEdgeContrast; };
+  QRect circle;
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    for (int x = device.left(); x <= device.right(); ++x) {
+      if (stands_out(x, y)) circle |= QRect(x, y, 1, 1);
+    }
+  }
+  if (circle.isEmpty()) return std::nullopt;
+  const QPoint middle = circle.center();
+  if (!stands_out(middle.x(), middle.y())) return std::nullopt;
+  int left = middle.x(), right = middle.x();
+  while (left > circle.left() && stands_out(left - 1, middle.y())) --left;
+  while (right < circle.right() && stands_out(right + 1, middle.y())) ++right;
+  return static_cast<double>(right - left + 1) / device.width();
+}
+
+TEST_F(ContrastTest, EdgesAndMarksStandOutInADarkPalette) {
+  OpenIn(DarkPalette());
+  const QColor window = form->palette().color(QPalette::Window);
+  const QColor base = Box("txtTime")->palette().color(QPalette::Base);
+  const struct {
+    const char* control;
+    bool chosen;
+  } buttons[] = {{"optEqTminus", true}, {"optEqTplus", false}, {"optHsDMm", true}, {"optHsDMS", false},
+                 {"optAM", true},       {"optPM", false},      {"chkMinutes", false}};
+  for (const auto& row : buttons) {
+    SCOPED_TRACE(row.control);
+    QAbstractButton* button = Button(row.control);
+    ASSERT_EQ(button->isChecked(), row.chosen);
+    QImage drawn = button->grab().toImage();
+    QRect indicator = IndicatorOf(button);
+    EXPECT_GE(MostContrastIn(PixelsIn(drawn, indicator), window), kEdgeContrast) << "the edge is not seen";
+    if (row.chosen) {
+      std::optional<double> across = MarkAcross(drawn, indicator, base);
+      ASSERT_TRUE(across) << "no mark in the middle of the circle";
+      EXPECT_GE(*across, 0.5) << "the mark is too small";
+    }
+  }
+  // The empty boxes' frames, against the boxes' inside and the window.
+  for (const char* name : {"txtTime", "txtDecDeg", "txtHsMin", "txtIEdeg", "txtEqTSec"}) {
+    SCOPED_TRACE(name);
+    QLineEdit* box = Box(name);
+    ASSERT_TRUE(box->text().isEmpty());
+    QImage drawn = box->grab().toImage();
+    const int middle = box->height() / 2;
+    for (QRect side : {QRect(0, middle, 2, 1), QRect(box->width() - 2, middle, 2, 1)}) {
+      EXPECT_GE(MostContrastIn(PixelsIn(drawn, side), base), kEdgeContrast) << "the frame is not seen";
+      EXPECT_GE(MostContrastIn(PixelsIn(drawn, side), window), kEdgeContrast) << "the frame is not seen";
+    }
+  }
+}
+
+// In a light palette the window's own style changes nothing of a box's or
+// the check box's look.
+TEST_F(ContrastTest, ALightPaletteDrawsEdgesAsTheSystemStyleDoes) {
+  OpenIn(QApplication::style()->standardPalette());
+  for (const char* name : {"txtTime", "txtLMin", "chkMinutes"}) {
+    SCOPED_TRACE(name);
+    QWidget* control = Widget(name);
+    ASSERT_NE(control->style(), QApplication::style()) << "the window's own style is not in use";
+    QImage own = control->grab().toImage();
+    control->setStyle(nullptr);
+    EXPECT_TRUE(control->grab().toImage() == own);
   }
 }
 
