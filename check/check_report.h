@@ -10,9 +10,10 @@
 // 10.00141"; then, when a line differs, "first wrong line: Polar distance"
 // and "slip: CODE: sentence" for each slip that fits, or "no slip: ...".
 // The command line writes it, and the window copies, saves and prints it.
-std::string CheckReportText(const CheckResult& result);
+std::string CheckReportText(const CheckResult& result, Wording words = AsWritten);
 
 // The verdict alone, as a screen reader says it and the window shows it
 // under the boxes: "Every line you gave agrees." or "First wrong line:
-// Polar distance. Polar distance: the declination ...".
-std::string CheckVerdict(const CheckResult& result);
+// Polar distance. Polar distance: the declination ...". Both are marked for
+// translation under "CheckReport".
+std::string CheckVerdict(const CheckResult& result, Wording words = AsWritten);

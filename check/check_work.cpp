@@ -33,11 +33,12 @@ void Name(std::vector<NamedSlip>& slips, SlipCode code, std::string sentence) {
   slips.push_back({code, std::move(sentence)});
 }
 
-void NameSlips(const SightInputs& in, const StudentForm& form, const Candidate& c, std::vector<NamedSlip>& result) {
+void NameSlips(const SightInputs& in, const StudentForm& form, const Candidate& c, std::vector<NamedSlip>& result,
+               Wording words) {
   for (const Planting& planting : Plantings(c.right)) {
     Working slipped = PlantSlip(c.right, planting);
     if (Reproduces(form, slipped.figures))
-      Name(result, planting.code, SlipSentence(in, c.elevated_pole, c.right, slipped, planting));
+      Name(result, planting.code, SlipSentence(in, c.elevated_pole, c.right, slipped, planting, words));
   }
   // A miscopy shows first on the line it is copied into, so a copy is tried
   // only into the first wrong line; the miscopy is found from it.
@@ -49,7 +50,7 @@ void NameSlips(const SightInputs& in, const StudentForm& form, const Candidate& 
     for (const Planting& planting : Miscopies(c.right, place)) {
       Working slipped = PlantSlip(c.right, planting, &into->figures);
       if (Reproduces(form, slipped.figures)) {
-        Name(result, planting.code, SlipSentence(in, c.elevated_pole, c.right, slipped, planting));
+        Name(result, planting.code, SlipSentence(in, c.elevated_pole, c.right, slipped, planting, words));
         break;
       }
     }
@@ -58,12 +59,12 @@ void NameSlips(const SightInputs& in, const StudentForm& form, const Candidate& 
 
 }  // namespace
 
-CheckResult CheckWork(const SightInputs& in, const StudentForm& form) {
+CheckResult CheckWork(const SightInputs& in, const StudentForm& form, Wording words) {
   CheckResult result;
   std::vector<Candidate> candidates;
   candidates.push_back({.right = WorkSight(in), .elevated_pole = false, .first_wrong = kFormLines, .slips = {}});
   if (candidates[0].right.fault != ReductionFault::None) {
-    result.no_worked_sight = std::string(FaultReason(candidates[0].right.fault));
+    result.no_worked_sight = words("ReductionFault", FaultReason(candidates[0].right.fault));
     return result;
   }
   if (in.LatSouth) {
@@ -79,7 +80,7 @@ CheckResult CheckWork(const SightInputs& in, const StudentForm& form) {
   bool agrees = std::any_of(candidates.begin(), candidates.end(),
                             [](const Candidate& c) { return c.first_wrong == kFormLines; });
   if (!agrees)
-    for (Candidate& c : candidates) NameSlips(in, form, c, c.slips);
+    for (Candidate& c : candidates) NameSlips(in, form, c, c.slips, words);
   // The working the figures follow: one they agree with all through, else
   // the one whose slip explains them (a
   // slip of rule before a miscopy, which some digit nearly always gives),

@@ -9,6 +9,7 @@
 #include "check/figure_agreement.h"
 #include "check/slip.h"
 #include "check/student_form.h"
+#include "core/user_text.h"
 
 // One line of a student's form, checked.
 struct CheckedLine {
@@ -36,11 +37,12 @@ struct CheckResult {
 
 // Said when a line differs and no slip of the table reproduces it.
 inline constexpr std::string_view kNoSlipFits =
-    "this line does not follow from the one above: check the arithmetic or the table";
+    USER_TEXT("CheckWork", "this line does not follow from the one above: check the arithmetic or the table");
 
 // Checks a student's form against the worked sight of the entries. In south
 // latitudes the lines are checked against the form's working and against
 // the textbook's from the elevated pole, and judged by the one they follow.
 // A line that differs is explained by every slip whose working gives the
 // first wrong line and every later line given.
-CheckResult CheckWork(const SightInputs& in, const StudentForm& form);
+// The sentences are in the words `words` gives.
+CheckResult CheckWork(const SightInputs& in, const StudentForm& form, Wording words = AsWritten);

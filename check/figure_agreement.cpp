@@ -94,11 +94,12 @@ std::string_view InterpolationNote(FormLine line) {
     case FormLine::EqT:
     case FormLine::Lmt:
     case FormLine::LongitudeAsTime:
-      return "within 1 s, as interpolation in the tables allows";
+      return USER_TEXT("FigureAgreement", "within 1 s, as interpolation in the tables allows");
     case FormLine::Longitude:
-      return "within the 15\" of arc that 1 s of time makes, as interpolation in the tables allows";
+      return USER_TEXT("FigureAgreement",
+                       "within the 15\" of arc that 1 s of time makes, as interpolation in the tables allows");
     default:
       break;
   }
-  return "within 1 in the last place of the log, as interpolation in the tables allows";
+  return USER_TEXT("FigureAgreement", "within 1 in the last place of the log, as interpolation in the tables allows");
 }

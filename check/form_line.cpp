@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "check/form_line.h"
 
+#include "core/user_text.h"
+
 namespace {
 
 struct LineName {
@@ -9,19 +11,19 @@ struct LineName {
 };
 
 constexpr std::array<LineName, kFormLines> kNames = {{
-    {"Ho", "ho"},
-    {"Latitude", "latitude"},
-    {"Polar distance", "polar_distance"},
-    {"Half sum", "half_sum"},
-    {"Remainder", "remainder"},
-    {"Sum of logs", "sum_of_logs"},
-    {"hT", "ht"},
-    {"Time", "time"},
-    {"Table value", "table_value"},
-    {"EqT", "eqt"},
-    {"LMT", "lmt"},
-    {"Longitude as time", "longitude_as_time"},
-    {"Longitude", "longitude"},
+    {USER_TEXT("FormLine", "Ho"), "ho"},
+    {USER_TEXT("FormLine", "Latitude"), "latitude"},
+    {USER_TEXT("FormLine", "Polar distance"), "polar_distance"},
+    {USER_TEXT("FormLine", "Half sum"), "half_sum"},
+    {USER_TEXT("FormLine", "Remainder"), "remainder"},
+    {USER_TEXT("FormLine", "Sum of logs"), "sum_of_logs"},
+    {USER_TEXT("FormLine", "hT"), "ht"},
+    {USER_TEXT("FormLine", "Time"), "time"},
+    {USER_TEXT("FormLine", "Table value"), "table_value"},
+    {USER_TEXT("FormLine", "EqT"), "eqt"},
+    {USER_TEXT("FormLine", "LMT"), "lmt"},
+    {USER_TEXT("FormLine", "Longitude as time"), "longitude_as_time"},
+    {USER_TEXT("FormLine", "Longitude"), "longitude"},
 }};
 
 bool OnTheHtLine(FormLine line) {

@@ -8,6 +8,7 @@
 
 #include "check/line_figures.h"
 #include "check/working.h"
+#include "core/user_text.h"
 
 // The classic slips of a time sight, as the teaching texts and real
 // workings of the century show them.
@@ -70,5 +71,6 @@ Working PlantSlip(const Working& right, const Planting& planting, const LineFigu
 // The slip in one sentence, with the rule that was broken, in the words of
 // the teaching texts. `entries` are the sight's own, with its true names;
 // `elevated_pole` says the working is the textbook's from the elevated pole.
+// The words are marked for translation under "SlipSentence".
 std::string SlipSentence(const SightInputs& entries, bool elevated_pole, const Working& right, const Working& slipped,
-                         const Planting& planting);
+                         const Planting& planting, Wording words = AsWritten);

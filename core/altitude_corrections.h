@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/correction_settings.h"
+#include "core/user_text.h"
 
 // The corrections that take the sextant altitude of the Sun's lower limb,
 // already corrected for index error, to the observed altitude Ho, each in
@@ -22,9 +23,10 @@ struct AltitudeCorrections {
   bool operator==(const AltitudeCorrections&) const = default;
 };
 
-// The warning given with every sight whose apparent altitude is under 5°.
-inline constexpr const char* kLowAltitudeWarning =
-    "Below 5°: refraction is uncertain; a sight this low is not to be trusted";
+// The warning given with every sight whose apparent altitude is under 5°;
+// the worked form prints it as it stands, a window in the user's language.
+inline constexpr const char* kLowAltitudeWarning = USER_TEXT(
+    "AltitudeCorrections", "Below 5°: refraction is uncertain; a sight this low is not to be trusted");
 inline constexpr double kLowAltitudeDegrees = 5;
 
 // The fixed correction of the book's form.

@@ -48,6 +48,9 @@ EXPECTED = [
     ('SunAlmanac', 'There is no day %1 in %2 %3: it has %4 days.'),  # why no look-up
     ('SunAlmanac', 'February'),                           # a month's name within it
     ('LogbookTime', 'Neither half of the day fits the 12-hour chronometer reading.'),
+    ('FormLine', 'Polar distance'),                       # a line of the pencil-work check
+    ('SlipSentence', 'Polar distance: %1, so p = 90\u00b0 %2 d = %3, not %4.'),  # a slip named
+    ('CheckReport', 'Every line you gave agrees.'),       # its verdict
 ]
 
 

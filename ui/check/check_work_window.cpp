@@ -24,6 +24,7 @@
 #include "ui/copy_save_print/printer_page.h"
 #include "ui/copy_save_print/worked_sight_dialogs.h"
 #include "ui/copy_save_print/worked_sight_file.h"
+#include "ui/look/texts.h"
 #include "ui/look/window_fonts.h"
 #include "ui/output/result_announcer.h"
 
@@ -69,7 +70,7 @@ CheckWorkWindow::CheckWorkWindow(QWidget* owner, WorkedSightDialogs& dialogs)
   const QFont figures = SurfaceFont(kWorkedSightFont);
   for (FormLine line : kAllFormLines) {
     const int row = Index(line);
-    const QString label_text = FromUtf8(LineLabel(line));
+    const QString label_text = Translated("FormLine", LineLabel(line));
     auto* label = new QLabel(label_text, this);
     label->setObjectName(QStringLiteral("lblCheck") + ObjectKey(line));
     QLineEdit* box = new QLineEdit(this);
@@ -193,7 +194,8 @@ void CheckWorkWindow::check() {
       if (row >= 0 && row < kFormLines) {
         QLabel* m = marks_[static_cast<std::size_t>(row)];
         m->setText(QString::fromUtf8(kDiffers));
-        m->setAccessibleName(tr("%1: not a figure").arg(FromUtf8(LineLabel(kAllFormLines[static_cast<std::size_t>(row)]))));
+        m->setAccessibleName(
+            tr("%1: not a figure").arg(Translated("FormLine", LineLabel(kAllFormLines[static_cast<std::size_t>(row)]))));
         boxes_[static_cast<std::size_t>(row)]->setFocus(Qt::OtherFocusReason);
       }
       why = why.substr(colon + 2);
@@ -201,10 +203,10 @@ void CheckWorkWindow::check() {
     say(FromUtf8(why) + QLatin1Char('.'));
     return;
   }
-  CheckResult result = CheckWork(*sight_, form);
+  CheckResult result = CheckWork(*sight_, form, TranslatedUtf8);
   for (const CheckedLine& line : result.lines) {
     QLabel* m = mark(line.line);
-    const QString label = FromUtf8(LineLabel(line.line));
+    const QString label = Translated("FormLine", LineLabel(line.line));
     if (line.agreement == Agreement::Differs) {
       m->setText(QString::fromUtf8(kDiffers));
       m->setAccessibleName(tr("%1: differs").arg(label));
@@ -212,12 +214,12 @@ void CheckWorkWindow::check() {
     } else {
       m->setText(QString::fromUtf8(kAgrees));
       m->setAccessibleName(line.agreement == Agreement::Agrees ? tr("%1: agrees").arg(label)
-                                                              : tr("%1: agrees, %2").arg(label, FromUtf8(InterpolationNote(line.line))));
+                                                              : tr("%1: agrees, %2").arg(label, Translated("FigureAgreement", InterpolationNote(line.line))));
       m->setToolTip(QString());
     }
   }
-  say(FromUtf8(CheckVerdict(result)));
-  setReport(FromUtf8(CheckReportText(result)));
+  say(FromUtf8(CheckVerdict(result, TranslatedUtf8)));
+  setReport(FromUtf8(CheckReportText(result, TranslatedUtf8)));
 }
 
 bool CheckWorkWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -245,7 +247,7 @@ void CheckWorkWindow::clearMarks() {
     QLabel* m = mark(line);
     m->clear();
     m->setToolTip(QString());
-    m->setAccessibleName(tr("%1: not checked").arg(FromUtf8(LineLabel(line))));
+    m->setAccessibleName(tr("%1: not checked").arg(Translated("FormLine", LineLabel(line))));
   }
   setReport(QString());
 }

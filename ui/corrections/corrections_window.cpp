@@ -175,7 +175,7 @@ void CorrectionsWindow::refresh() {
       AltitudeCorrections c = WorkCorrections(*altitude, s);
       text += CorrectionsLine(c) + "\n";
       text += "Ho = " + AltitudeText(c.observed_minutes);
-      if (c.low_altitude) text += std::string("\n") + kLowAltitudeWarning;
+      if (c.low_altitude) text += "\n" + TranslatedUtf8("AltitudeCorrections", kLowAltitudeWarning);
     }
   }
   breakdown_->setText(QString::fromStdString(text));

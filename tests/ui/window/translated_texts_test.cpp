@@ -5,6 +5,8 @@
 // while the figures stay as the worked sight prints them, whatever the
 // locale.
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -14,9 +16,11 @@
 #include <string_view>
 
 #include "almanac/sun_almanac.h"
+#include "check/slip.h"
 #include "tests/ui/form8_fixture.h"
 #include "ui/almanac/almanac_link.h"
 #include "ui/almanac/almanac_window.h"
+#include "ui/check/check_work_window.h"
 #include "ui/position/plotting_sheet_view.h"
 #include "ui/position/position_link.h"
 #include "ui/position/position_window.h"
@@ -47,6 +51,12 @@ const Translation kGerman[] = {
     {"PlottingSheet", "GMT %1", "%1 MGZ"},
     {"SunAlmanac", "There is no day %1 in %2 %3: it has %4 days.", "Der %2 %3 hat keinen %1. Tag: er hat %4 Tage."},
     {"SunAlmanac", "February", "Februar"},
+    {"FormLine", "Polar distance", "Poldistanz"},
+    {"CheckReport", "First wrong line: %1.", "Erste falsche Zeile: %1."},
+    {"SlipSentence", "Polar distance: %1, so p = 90\u00b0 %2 d = %3, not %4.",
+     "Poldistanz: %1, also p = 90\u00b0 %2 d = %3, nicht %4."},
+    {"SlipSentence", "the declination (%1) and the latitude (%2) have the same name",
+     "Abweichung (%1) und Breite (%2) sind gleichnamig"},
     {"SunAlmanac", "%1 min %2 s, App Sun ahead", "%1 Min. %2 s, wahre Sonne voraus"},
     {"SunAlmanac", "%1 min %2 s, App Sun behind", "%1 Min. %2 s, wahre Sonne zur\u00fcck"},
     {"PlottingSheet", "Plotting sheet, Mercator, parallels and meridians every %1', scale %2.",
@@ -207,6 +217,36 @@ TEST_F(TranslatedTextsTest, TheAlmanacGivesItsReasonAndEquationOfTimeInTheUsersL
             figures.eqt_min + " Min. " + figures.eqt_sec + " s, wahre Sonne " +
                 (found.sun->sun_ahead ? "voraus" : "zur\u00fcck"));
   almanac->close();
+}
+
+// The check of a pencil working names the line and the slip in the user's
+// language, and still reads the boxes whatever their labels say.
+TEST_F(TranslatedTextsTest, TheCheckNamesTheFirstWrongLineAndTheSlipInTheUsersLanguage) {
+  EnterReferenceSight();
+  Click("cmdMarovel");
+  const SightInputs sight = form->snapshot();
+  Key(Qt::Key_M, Qt::ControlModifier);
+  CheckWorkWindow* check = form->checkWindow();
+  ASSERT_NE(check, nullptr);
+  // The student took p = 90° + d where the names are the same.
+  std::string slipped;
+  for (const std::string& line : PrintedForm(PlantSlip(WorkSight(sight), Planting{.code = SlipCode::PdName}))) {
+    slipped += line + "\n";
+  }
+  QGuiApplication::clipboard()->setText(QString::fromStdString(slipped));
+  check->box(FormLine::Ho)->setFocus();
+  QTest::keyClick(check->box(FormLine::Ho), Qt::Key_V, Qt::ControlModifier);
+  QTest::mouseClick(check->checkButton(), Qt::LeftButton);
+
+  auto* label = check->findChild<QLabel*>(QStringLiteral("lblCheckPolarDistance"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().toStdString(), "Poldistanz");
+  EXPECT_EQ(check->verdict()->text().toStdString(),
+            "Erste falsche Zeile: Poldistanz. Poldistanz: Abweichung (N) und Breite (N) sind gleichnamig, also "
+            "p = 90\u00b0 \u2212 d = 80\u00b000.0', nicht 100\u00b000.0'.");
+  EXPECT_NE(check->report().indexOf(QStringLiteral("Poldistanz: differs: yours 100\u00b000.0' -> 10.00665")), -1)
+      << check->report().toStdString();
+  check->close();
 }
 
 }  // namespace
