@@ -133,7 +133,10 @@ Fix CrossSights(const FixSight& first, const Run& run, const FixSight& second, W
     if (!carried) return Refused(said(USER_TEXT("Fix", "the run from the first sight would cross the pole")));
     LineOfPosition advanced{*carried, a->line.azimuth, LonPerLat(a->line.azimuth, carried->lat)};
 
-    if (working == 1) {
+    // Worked again, two sights of one and the same circle (one sight entered
+    // twice with two DR latitudes) come to the same line: each working is
+    // looked at, not the first only.
+    {
       double apart = std::fabs(std::sin((advanced.azimuth - b->line.azimuth) * kRadian));
       if (apart < std::sin(kParallelWithin * kRadian)) {
         return Refused(Filled(said(USER_TEXT("Fix", "the two lines do not cross: the Sun bore %1 and %2, so the lines "
@@ -142,6 +145,9 @@ Fix CrossSights(const FixSight& first, const Run& run, const FixSight& second, W
       }
     }
     Position x = Crossing(advanced, b->line, first_noon, second_noon);
+    if (!std::isfinite(x.lat) || !std::isfinite(x.lon_east) || std::fabs(x.lat) >= 90) {
+      return Refused(said(USER_TEXT("Fix", "the lines cross at no place on the Earth: the sights give no fix")));
+    }
     if (first_noon) advanced.through.lon_east = x.lon_east;
     if (second_noon) b->line.through.lon_east = x.lon_east;
     if (first_noon) a->line.through.lon_east = x.lon_east;  // the parallel before the run, drawn alike

@@ -69,6 +69,11 @@ TEST(Fix, RefusedInWords) {
       {"within 1° of parallel", CrossSights(a, {0, 0}, Sight(49.6, true, 15, 40)), "within 1° of parallel"},
       {"two noons", CrossSights(NoonForFix(noon), {0, 0}, NoonForFix(noon)), "two noon latitudes"},
       {"a latitude the Sun cannot be seen at", CrossSights(Sight(50, true, 15, 85), {0, 0}, a), "cannot be worked"},
+      // Worked again near the fix both are the same line.
+      {"one sight entered twice, at two DR latitudes", CrossSights(a, {90, 20}, Sight(50, true, 15, 20)),
+       "within 1° of parallel"},
+      {"lines 1.5° apart and 900 miles apart", CrossSights(a, {0, 900}, Sight(48.5, true, 15, 40)),
+       "no place on the Earth"},
   };
   for (const RefusalCase& c : cases) {
     EXPECT_NE(c.fix.refusal.find(c.words), std::string::npos) << c.name << ": " << c.fix.refusal;
