@@ -209,7 +209,12 @@ PlottingSheet MakePlottingSheet(const SheetContent& content, double width, doubl
     places.push_back(l.line.through);
     for (const Position& end : LineEnds(l.line)) places.push_back(end);
   }
-  if (places.empty()) places.push_back(Position{});
+  // With nothing to plot the paper stays blank: a graticule about 0° N 0° E
+  // would be a place no sight gave.
+  if (places.empty()) {
+    sheet.description = said(USER_TEXT("PlottingSheet", "Plotting sheet, nothing plotted yet."));
+    return sheet;
+  }
   const double lon_ref = places.front().lon_east;
   double x_min = 0, x_max = 0, m_min = MeridionalParts(places.front().lat), m_max = m_min;
   for (const Position& p : places) {
@@ -241,8 +246,12 @@ PlottingSheet MakePlottingSheet(const SheetContent& content, double width, doubl
   for (double n = std::ceil((lon0_minutes + west) / spacing); n * spacing <= lon0_minutes + east; ++n) {
     double lon = WrappedLongitude(n * spacing / 60);
     double x = sheet.PixelOf(Position{0, lon}).x;
+    // A meridian so near the edge that its label would run off the sheet
+    // is left out with it.
+    const std::string label = GraticuleLongitude(lon);
+    if (x + LabelWidth(label, th) / 2 > width) continue;
     sheet.items.push_back(Segment(SheetRole::Meridian, {x, top}, {x, bottom}));
-    sheet.items.push_back(Label(SheetRole::MeridianLabel, {x, bottom + 1.3 * th}, GraticuleLongitude(lon), SheetItem::Anchor::Middle));
+    sheet.items.push_back(Label(SheetRole::MeridianLabel, {x, bottom + 1.3 * th}, label, SheetItem::Anchor::Middle));
   }
   for (double n = std::ceil(lat_foot * 60 / spacing); n * spacing <= lat_top * 60; ++n) {
     double lat = n * spacing / 60;

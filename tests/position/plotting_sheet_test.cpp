@@ -148,6 +148,49 @@ TEST(PlottingSheet, TheGraticuleIsLabelledInRoundMinutes) {
   EXPECT_EQ(parallels, (std::vector<std::string>{"40°00'N", "40°05'N", "40°10'N"}));
 }
 
+// The box a label's letters take, as the sheet lays them out.
+struct Box {
+  double x0, y0, x1, y1;
+};
+Box LabelBox(const SheetItem& t, double th) {
+  std::size_t characters = 0;
+  for (unsigned char c : t.text) characters += (c & 0xC0) != 0x80;
+  const double w = 0.6 * th * static_cast<double>(characters);
+  double x = t.points[0].x;
+  if (t.anchor == SheetItem::Anchor::Middle) x -= w / 2;
+  if (t.anchor == SheetItem::Anchor::End) x -= w;
+  return {x, t.points[0].y - 0.8 * th, x + w, t.points[0].y + 0.2 * th};
+}
+
+// Wherever the meridians fall, every label is lettered on the sheet: none
+// runs off an edge, whose letters the paper would cut.
+TEST(PlottingSheet, EveryLabelLiesWhollyOnTheSheet) {
+  const SheetSize sizes[] = {{"window", 530, 755, 17}, {"wide", 640, 480, 16}, {"scale 2", 1060, 1510, 34}};
+  for (const SheetSize& size : sizes) {
+    for (int step = 0; step < 40; ++step) {
+      SheetContent content;
+      content.dr = Position{40.1, -30 - 0.0137 * step};  // the graticule slides across the sheet
+      PlottingSheet sheet = MakePlottingSheet(content, size.width, size.height, size.text_height);
+      for (const SheetItem& item : sheet.items) {
+        if (item.kind != SheetItem::Kind::Text) continue;
+        const Box box = LabelBox(item, size.text_height);
+        EXPECT_GE(box.x0, 0) << size.name << " step " << step << ": " << item.text;
+        EXPECT_LE(box.x1, size.width) << size.name << " step " << step << ": " << item.text;
+        EXPECT_GE(box.y0, 0) << size.name << " step " << step << ": " << item.text;
+        EXPECT_LE(box.y1, size.height) << size.name << " step " << step << ": " << item.text;
+      }
+    }
+  }
+}
+
+// Before anything is worked the sheet is blank paper: no graticule about
+// 0° N 0° E, a place no sight gave.
+TEST(PlottingSheet, NothingToPlotLeavesThePaperBlank) {
+  PlottingSheet sheet = MakePlottingSheet(SheetContent{}, 640, 480, 16);
+  EXPECT_TRUE(sheet.items.empty());
+  EXPECT_EQ(sheet.description, "Plotting sheet, nothing plotted yet.");
+}
+
 TEST(PlottingSheet, GraticuleLabelsCarryAndName) {
   EXPECT_EQ(GraticuleLatitude(-0.5), "00°30'S");
   EXPECT_EQ(GraticuleLatitude(40.99999), "41°00'N");
@@ -168,20 +211,6 @@ TEST(PlottingSheet, TheRunDrawsTheFirstLineAdvancedAndDashed) {
   // Without a run there is nothing to advance.
   Fixture f;
   EXPECT_EQ(First(MakePlottingSheet(f.content, 640, 480, 16), SheetRole::AdvancedLine), nullptr);
-}
-
-// The box a label's letters take, as the sheet lays them out.
-struct Box {
-  double x0, y0, x1, y1;
-};
-Box LabelBox(const SheetItem& t, double th) {
-  std::size_t characters = 0;
-  for (unsigned char c : t.text) characters += (c & 0xC0) != 0x80;
-  const double w = 0.6 * th * static_cast<double>(characters);
-  double x = t.points[0].x;
-  if (t.anchor == SheetItem::Anchor::Middle) x -= w / 2;
-  if (t.anchor == SheetItem::Anchor::End) x -= w;
-  return {x, t.points[0].y - 0.8 * th, x + w, t.points[0].y + 0.2 * th};
 }
 
 // Whether the segment from a to b passes through the box, looked for at a
