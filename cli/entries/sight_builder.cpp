@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/entries/sight_builder.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <charconv>
@@ -157,12 +156,11 @@ class Builder {
       if (pieces == 2) size += std::string_view("00").copy(joined + size, 2);
       hhmmss = std::string_view(joined, size);
     }
-    // Six characters stand for hhmmss, and the box's rule tells which of them
-    // it refuses; a text of another length is no spelling of a time.
-    bool digits = std::all_of(hhmmss.begin(), hhmmss.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if ((digits || !colons) && hhmmss.size() != 6) return Refuse(entry, Quoted(text) + " is not written HH:MM:SS or hhmmss");
-    // The window's time box holds a complete time or nothing; a short one
-    // cannot leave the box. Its range is told as the time was written.
+    // Six characters stand for hhmmss (pieces parted by colons always make
+    // six), and the box's rule tells which of them it refuses; a text of
+    // another length is no spelling of a time, and could not leave the box.
+    if (hhmmss.size() != 6) return Refuse(entry, Quoted(text) + " is not written HH:MM:SS or hhmmss");
+    // The range is told as the time was written.
     Box(entry, boxes_.time, "", hhmmss, into, 0, text, colons ? "00:00:00 to 23:59:59" : "");
   }
 
