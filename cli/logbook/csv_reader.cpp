@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/logbook/csv_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -81,12 +82,12 @@ bool IsPlain(char c) { return kPlain.plain[static_cast<unsigned char>(c)]; }
 // The plain bytes up to the next byte that means something, taken as one
 // run straight from the buffer.
 bool CsvReader::AppendPlainRun() {
-  std::size_t end = pos_;
-  while (end < len_ && IsPlain(buffer_[end])) ++end;
-  const std::size_t run = end - pos_;
+  const char* start = buffer_.data() + pos_;
+  const char* stop = std::find_if_not(start, static_cast<const char*>(buffer_.data() + len_), IsPlain);
+  const auto run = static_cast<std::size_t>(stop - start);
   if (!FitsLimits(run)) return false;
-  row_.append(buffer_.data() + pos_, run);
-  pos_ = end;
+  row_.append(start, run);
+  pos_ += run;
   bytes_read_ += run;
   return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/logbook/result_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -59,9 +60,7 @@ void AppendNumber(std::string& out, long long n) {
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view field) {
-  bool plain = true;
-  for (char c : field) plain &= !NeedsQuotes(c);
-  if (plain) {
+  if (std::none_of(field.begin(), field.end(), NeedsQuotes)) {
     out += field;
     return;
   }
