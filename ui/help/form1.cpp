@@ -19,6 +19,14 @@ constexpr int kClientHeight = 6120;
 constexpr int kTextWidth = 7935;
 constexpr int kTextHeight = 6135;
 
+// The help text's box, whose text can keep clear of what stands over its
+// foot.
+class HelpTextBox : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  void keepClearAtFoot(int pixels) { setViewportMargins(0, 0, 0, pixels); }
+};
+
 }  // namespace
 
 Form1::Form1()
@@ -30,7 +38,7 @@ Form1::Form1()
   double dpi = screen()->logicalDotsPerInchY();
   resize(TwipsToPixels(kClientWidth, dpi), TwipsToPixels(kClientHeight, dpi));
 
-  text1_ = new QPlainTextEdit(this);
+  text1_ = new HelpTextBox(this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(0, 0, TwipsToPixels(kTextWidth, dpi), TwipsToPixels(kTextHeight, dpi));
   // The keys and windows run past the box's height: a scroll bar as needed.
@@ -61,6 +69,9 @@ Form1::Form1()
                      TwipsToPixels(1300, dpi));
   keys_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   keys_->raise();
+  // The box's text ends above the keys, instead of running on under them:
+  // its lowest lines scroll into view.
+  static_cast<HelpTextBox*>(text1_)->keepClearAtFoot(text1_->height() - keys_->y());
 
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }

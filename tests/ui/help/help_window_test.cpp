@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "tests/ui/form8_fixture.h"
@@ -139,6 +141,24 @@ TEST_F(HelpWindowTest, QuestionMarkAndF1BringBackAMinimisedHelpWindow) {
     EXPECT_FALSE(help->isMinimized());
     EXPECT_TRUE(help->isVisible());
   }
+}
+
+// The keys' note stands over the foot of the text's box: the text ends above
+// it, and its last lines scroll into view there, instead of running on
+// under the note.
+TEST_F(HelpWindowTest, TheTextEndsAboveTheKeysNote) {
+  Click("cmdHelp");
+  Form1* help = form->helpWindow();
+  ASSERT_NE(help, nullptr);
+  QWidget* viewport = help->Text1()->viewport();
+  const int text_foot = viewport->mapTo(help, QPoint(0, viewport->height())).y();
+  EXPECT_LE(text_foot, help->Keys()->y());
+  EXPECT_TRUE(help->Keys()->isVisible());
+  // The end of the text, scrolled to as the keyboard does.
+  help->Text1()->moveCursor(QTextCursor::End);
+  help->Text1()->ensureCursorVisible();
+  const QRect end = help->Text1()->cursorRect();
+  EXPECT_LE(viewport->mapTo(help, end.bottomLeft()).y(), help->Keys()->y()) << "the last line is hidden";
 }
 
 TEST_F(HelpWindowTest, ResizingTheHelpWindowLeavesTheBoxAlone) {
