@@ -20,6 +20,7 @@
 #include "ui/almanac/logbook_time_section.h"
 #include "ui/look/texts.h"
 #include "ui/look/window_fonts.h"
+#include "ui/controls/window_styles.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ AlmanacWindow::AlmanacWindow(QWidget* owner, QLineEdit* time_box, QAbstractButto
   connect(date_, &QLineEdit::returnPressed, this, &AlmanacWindow::fillInNow);  // a date typed, then Enter
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   refresh();
+  KeepEdgesSeen(this);
 }
 
 void AlmanacWindow::open() {

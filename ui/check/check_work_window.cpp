@@ -27,6 +27,7 @@
 #include "ui/look/texts.h"
 #include "ui/look/window_fonts.h"
 #include "ui/output/result_announcer.h"
+#include "ui/controls/window_styles.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ CheckWorkWindow::CheckWorkWindow(QWidget* owner, WorkedSightDialogs& dialogs)
   layout->addWidget(verdict_);
   layout->addLayout(buttons);
   layout->addWidget(announcer_);
+  KeepEdgesSeen(this);
 }
 
 void CheckWorkWindow::setSight(const SightInputs& in) {

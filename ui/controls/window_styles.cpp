@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls/window_styles.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPainter>
-#include <QStyleOptionFrame>
+#include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionSpinBox>
 
 #include "ui/entry/contrast.h"
 
@@ -44,6 +52,14 @@ QColor LightEnoughFor(const QPalette& palette, const QColor& from, int darker_by
   return text;
 }
 
+// The palette's window and highlight, from which the style takes the edges
+// and the focused edges, made light enough for those edges to stand out.
+void LightenForEdges(QPalette& palette, int darker_by) {
+  const QPalette given = palette;
+  palette.setColor(QPalette::Window, LightEnoughFor(given, given.color(QPalette::Window), darker_by));
+  palette.setColor(QPalette::Highlight, LightEnoughFor(given, given.color(QPalette::Highlight), 125));
+}
+
 QStyleOptionButton Shorter(const QStyleOptionButton& button, WindowStyle::OptionLook look) {
   QStyleOptionButton shorter(button);
   shorter.rect.setBottom(shorter.rect.bottom() - look.below);
@@ -70,9 +86,9 @@ QRect WindowStyle::subElementRect(SubElement element, const QStyleOption* option
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
   const OptionLook* look = lookOf(widget);
   if (button == nullptr || !placed || look == nullptr || look->below == 0)
-    return QProxyStyle::subElementRect(element, option, widget);
+    return EdgeStyle::subElementRect(element, option, widget);
   QStyleOptionButton shorter = Shorter(*button, *look);
-  return QProxyStyle::subElementRect(element, &shorter, widget);
+  return EdgeStyle::subElementRect(element, &shorter, widget);
 }
 
 // The style places circle and caption inside the option's rectangle itself
@@ -82,23 +98,20 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption* option
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
   const OptionLook* look = lookOf(widget);
   if (button == nullptr || element != CE_RadioButton || look == nullptr || look->below == 0)
-    return QProxyStyle::drawControl(element, option, painter, widget);
+    return EdgeStyle::drawControl(element, option, painter, widget);
   QStyleOptionButton shorter = Shorter(*button, *look);
-  QProxyStyle::drawControl(element, &shorter, painter, widget);
+  EdgeStyle::drawControl(element, &shorter, painter, widget);
 }
 
-void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const {
   const bool edged =
       element == PE_FrameLineEdit || element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox;
   if (!edged || !IsDark(option->palette)) return QProxyStyle::drawPrimitive(element, option, painter, widget);
-  const QPalette& palette = option->palette;
   // The option is copied whole under its own type: a check box's indicator
   // is drawn from a button's option.
   auto draw = [&](auto copy) {
-    copy.palette.setColor(QPalette::Window, LightEnoughFor(palette, palette.color(QPalette::Window),
-                                                           element == PE_IndicatorRadioButton ? 150 : 140));
-    copy.palette.setColor(QPalette::Highlight, LightEnoughFor(palette, palette.color(QPalette::Highlight), 125));
+    LightenForEdges(copy.palette, element == PE_IndicatorRadioButton ? 150 : 140);
     QProxyStyle::drawPrimitive(element, &copy, painter, widget);
   };
   if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
@@ -120,4 +133,31 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
   const qreal outline_radius = (circle.width() + (circle.width() + 1) % 2) / 2.0 - 1;
   painter->drawEllipse(QPointF(circle.center() + QPoint(1, 1)), outline_radius / 1.7, outline_radius / 1.7);
   painter->restore();
+}
+
+void EdgeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const {
+  const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+  if (control != CC_SpinBox || spin == nullptr || !IsDark(option->palette))
+    return QProxyStyle::drawComplexControl(control, option, painter, widget);
+  QStyleOptionSpinBox copy(*spin);
+  LightenForEdges(copy.palette, 140);
+  QProxyStyle::drawComplexControl(control, &copy, painter, widget);
+}
+
+void KeepEdgesSeen(QWidget* window) {
+  // Made after the window's controls, the style goes with the window after
+  // them.
+  auto* style = new EdgeStyle;
+  style->setParent(window);
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    bool box = qobject_cast<QLineEdit*>(control) != nullptr &&
+               qobject_cast<QAbstractSpinBox*>(control->parentWidget()) == nullptr &&
+               qobject_cast<QComboBox*>(control->parentWidget()) == nullptr;
+    auto* frame = qobject_cast<QGroupBox*>(control);
+    bool edged = box || qobject_cast<QAbstractSpinBox*>(control) != nullptr ||
+                 qobject_cast<QCheckBox*>(control) != nullptr || qobject_cast<QRadioButton*>(control) != nullptr ||
+                 (frame != nullptr && frame->isCheckable());
+    if (edged && control->style() == QApplication::style()) control->setStyle(style);
+  }
 }

@@ -18,6 +18,7 @@
 #include "output/corrections_line.h"
 #include "output/number_format.h"
 #include "ui/look/texts.h"
+#include "ui/controls/window_styles.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ CorrectionsWindow::CorrectionsWindow(QWidget* owner, CorrectionSettings settings
   connect(unit_, &QComboBox::currentIndexChanged, this, &CorrectionsWindow::changeUnit);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+  KeepEdgesSeen(this);
 }
 
 CorrectionSettings CorrectionsWindow::settings() const {

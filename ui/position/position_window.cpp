@@ -31,6 +31,7 @@
 #include "ui/output/result_announcer.h"
 #include "ui/position/plotting_sheet_view.h"
 #include "ui/position/sheet_painter.h"
+#include "ui/controls/window_styles.h"
 
 namespace {
 
@@ -243,6 +244,7 @@ PositionWindow::PositionWindow(WorkedSightDialogs& dialogs, std::function<Correc
   connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &PositionWindow::printSheet);
   fillPickers();
   showResult(tr("Work two sights in the main window, or one and a noon sight here, then Work the fix."), false);
+  KeepEdgesSeen(this);
 }
 
 QLineEdit* PositionWindow::makeBox(const char* name, const FieldRule* rule, bool required, int width_chars) {

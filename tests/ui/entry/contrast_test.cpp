@@ -6,7 +6,9 @@
 // guidelines ask of a control's edges, and the mark of a chosen option with
 // them; a light palette draws them as the system's style does.
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QPalette>
 #include <QRadioButton>
@@ -17,7 +19,14 @@
 #include <optional>
 
 #include "tests/ui/form8_fixture.h"
+#include "ui/almanac/almanac_link.h"
+#include "ui/almanac/almanac_window.h"
+#include "ui/check/check_work_window.h"
+#include "ui/corrections/corrections_link.h"
+#include "ui/corrections/corrections_window.h"
 #include "ui/entry/contrast.h"
+#include "ui/position/position_link.h"
+#include "ui/position/position_window.h"
 
 namespace {
 
@@ -204,6 +213,50 @@ TEST_F(ContrastTest, EdgesAndMarksStandOutInADarkPalette) {
       EXPECT_GE(MostContrastIn(PixelsIn(drawn, side), base), kEdgeContrast) << "the frame is not seen";
       EXPECT_GE(MostContrastIn(PixelsIn(drawn, side), window), kEdgeContrast) << "the frame is not seen";
     }
+  }
+}
+
+// The edge of every box, spin box, option and check box of each window a user
+// may open stands out from what lies beside it, as a user meets it there.
+TEST_F(ContrastTest, EveryWindowsEdgesStandOutInADarkPalette) {
+  OpenIn(DarkPalette());
+  EnterReferenceSight();
+  Click("cmdMarovel");
+  form->almanac()->open();
+  form->corrections()->open();
+  form->openCheck();
+  form->position()->open();
+  const std::pair<const char*, QWidget*> windows[] = {{"almanac", form->almanac()->almanacWindow()},
+                                                      {"corrections", form->corrections()->correctionsWindow()},
+                                                      {"check my work", form->checkWindow()},
+                                                      {"position", form->position()->positionWindow()}};
+  for (const auto& [name, window] : windows) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QColor back = window->palette().color(QPalette::Window);
+    int edges = 0;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+      if (!control->isVisible() || !control->isEnabled()) continue;
+      SCOPED_TRACE(control->objectName().toStdString() + " " + control->metaObject()->className());
+      auto* button = qobject_cast<QAbstractButton*>(control);
+      if (qobject_cast<QCheckBox*>(control) != nullptr || qobject_cast<QRadioButton*>(control) != nullptr) {
+        EXPECT_GE(MostContrastIn(PixelsIn(button->grab().toImage(), IndicatorOf(button)), back), kEdgeContrast);
+        ++edges;
+        continue;
+      }
+      bool box = qobject_cast<QLineEdit*>(control) != nullptr &&
+                 qobject_cast<QAbstractSpinBox*>(control->parentWidget()) == nullptr &&
+                 qobject_cast<QComboBox*>(control->parentWidget()) == nullptr;
+      if (!box && qobject_cast<QAbstractSpinBox*>(control) == nullptr) continue;
+      QImage drawn = control->grab().toImage();
+      const QColor inside = control->palette().color(QPalette::Base);
+      const QRect side(0, control->height() / 2, 2, 1);
+      EXPECT_GE(MostContrastIn(PixelsIn(drawn, side), inside), kEdgeContrast) << "against the box's inside";
+      EXPECT_GE(MostContrastIn(PixelsIn(drawn, side), back), kEdgeContrast) << "against the window";
+      ++edges;
+    }
+    EXPECT_GT(edges, 0) << "nothing measured";
   }
 }
 
