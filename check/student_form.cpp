@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "core/quoted_text.h"
 
@@ -403,8 +404,25 @@ const StudentLine* StudentForm::Find(FormLine line) const {
   return nullptr;
 }
 
-StudentForm ReadStudentForm(std::string_view text) {
+namespace {
+
+// The form refused at text line `number` (0: none) for `reason`.
+StudentForm& Refused(StudentForm& form, FormFault fault, int number, std::string reason, Wording words) {
+  form.fault = fault;
+  form.error_line = number;
+  form.reason = std::move(reason);
+  form.error = number == 0 ? form.reason
+                           : Filled(words("StudentForm", USER_TEXT("StudentForm", "line %1: %2")),
+                                    {std::to_string(number), form.reason});
+  return form;
+}
+
+}  // namespace
+
+StudentForm ReadStudentForm(std::string_view text, Wording words) {
   StudentForm form;
+  auto said = [words](const char* text) { return words("StudentForm", text); };
+  auto label_of = [words](FormLine line) { return words("FormLine", LineLabel(line)); };
   std::array<int, kFormLines> given_on{};
   int number = 0;
   while (!text.empty()) {
@@ -429,9 +447,10 @@ StudentForm ReadStudentForm(std::string_view text) {
           if (!TakePhrase(sc, "dip")) form.lines_not_on_the_form.push_back(number);
           break;
         }
-        form.error = "line " + std::to_string(number) + ": " + Quoted(Trimmed(line.substr(label_at))) +
-                     " is not a figure of the line before it";
-        return form;
+        return Refused(form, FormFault::NotAFigure, number,
+                       Filled(said(USER_TEXT("StudentForm", "%1 is not a figure of the line before it")),
+                              {Quoted(Trimmed(line.substr(label_at)))}),
+                       words);
       }
       first_segment = false;
       sc.SkipSpaces();
@@ -448,21 +467,26 @@ StudentForm ReadStudentForm(std::string_view text) {
       std::size_t figures_at = sc.At();
       StudentLine student{.line = *label, .figures = {}, .written = {}, .text_line = number};
       if (!Figures(*label, sc, student.figures)) {
-        form.error = "line " + std::to_string(number) + ": " + std::string(LineLabel(*label)) + " " +
-                     Quoted(Trimmed(line.substr(figures_at))) + " is not a figure";
-        return form;
+        return Refused(form, FormFault::NotAFigure, number,
+                       Filled(said(USER_TEXT("StudentForm", "%1 %2 is not a figure")),
+                              {label_of(*label), Quoted(Trimmed(line.substr(figures_at)))}),
+                       words);
       }
       student.written = Trimmed(line.substr(figures_at, sc.At() - figures_at));
       int& earlier = given_on[static_cast<std::size_t>(Index(*label))];
       if (earlier != 0) {
-        form.error = "line " + std::to_string(number) + ": " + std::string(LineLabel(*label)) +
-                     " is given twice (first on line " + std::to_string(earlier) + ")";
-        return form;
+        return Refused(form, FormFault::GivenTwice, number,
+                       Filled(said(USER_TEXT("StudentForm", "%1 is given twice (first on line %2)")),
+                              {label_of(*label), std::to_string(earlier)}),
+                       words);
       }
       earlier = number;
       form.lines.push_back(std::move(student));
     }
   }
-  if (form.lines.empty() && form.error.empty()) form.error = "no line of the worked form was recognised";
+  if (form.lines.empty()) {
+    Refused(form, FormFault::NothingRecognised, 0,
+            said(USER_TEXT("StudentForm", "no line of the worked form was recognised")), words);
+  }
   return form;
 }

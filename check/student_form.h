@@ -7,6 +7,7 @@
 
 #include "check/form_line.h"
 #include "check/line_figures.h"
+#include "core/user_text.h"
 
 // One line of a student's working, matched to the worked form's line by its
 // label.
@@ -17,10 +18,16 @@ struct StudentLine {
   int text_line = 0;    // where in the text, counted from 1
 };
 
+// Why a text cannot be read as a form.
+enum class FormFault { None, NothingRecognised, NotAFigure, GivenTwice };
+
 struct StudentForm {
   std::vector<StudentLine> lines;        // in the order they were given
   std::vector<int> lines_not_on_the_form;  // lines with figures but no label of the form
   std::string error;  // why the text cannot be read, naming its line; empty when it can
+  FormFault fault = FormFault::None;
+  int error_line = 0;  // the text line the error names, counted from 1; 0 when it names none
+  std::string reason;  // the error without the line it names
 
   const StudentLine* Find(FormLine line) const;
 };
@@ -33,5 +40,6 @@ struct StudentForm {
 // 84 57.3, 84°57', 8h 05m 01s, 8 05 01 AM, -5m 0s, 67°29.7' W. A text line
 // with a label but no digit (the title, the "Table Value" heading) gives
 // nothing. The form cannot be read when no line is recognised, a label is
-// followed by something that is not a figure, or a line is given twice.
-StudentForm ReadStudentForm(std::string_view text);
+// followed by something that is not a figure, or a line is given twice;
+// the error is in the words `words` gives, marked under "StudentForm".
+StudentForm ReadStudentForm(std::string_view text, Wording words = AsWritten);

@@ -104,6 +104,30 @@ TEST_P(UnreadableFormTest, SaysWhyAndWhere) { EXPECT_EQ(ReadStudentForm(GetParam
 INSTANTIATE_TEST_SUITE_P(Forms, UnreadableFormTest, testing::ValuesIn(kUnreadable),
                          [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
+// A window marks the box of the line an error names, and says the reason in
+// its own sentence: both are given apart from the error's words.
+TEST(StudentFormTest, AnErrorGivesItsKindItsLineAndItsReasonApart) {
+  struct Case {
+    const char* name;
+    const char* text;
+    FormFault fault;
+    int line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"nothing", "", FormFault::NothingRecognised, 0, "no line of the worked form was recognised"},
+      {"not_a_figure", "Ho = 30°12.0'\nTime = 08:05", FormFault::NotAFigure, 2, "Time \"08:05\" is not a figure"},
+      {"given_twice", "Ho = 30°12.0'\n\nHo = 30°14.0'", FormFault::GivenTwice, 3, "Ho is given twice (first on line 1)"},
+      {"read", "Ho = 30°12.0'", FormFault::None, 0, ""},
+  };
+  for (const Case& c : cases) {
+    StudentForm form = ReadStudentForm(c.text);
+    EXPECT_EQ(form.fault, c.fault) << c.name;
+    EXPECT_EQ(form.error_line, c.line) << c.name;
+    EXPECT_EQ(form.reason, c.reason) << c.name;
+  }
+}
+
 // A figure one out in the last place of a log, or a second out in a time,
 // is what interpolation gives; one more is wrong.
 TEST(StudentFormTest, InterpolationIsAllowedOneUnitAndNoMore) {

@@ -51,6 +51,7 @@ EXPECTED = [
     ('FormLine', 'Polar distance'),                       # a line of the pencil-work check
     ('SlipSentence', 'Polar distance: %1, so p = 90\u00b0 %2 d = %3, not %4.'),  # a slip named
     ('CheckReport', 'Every line you gave agrees.'),       # its verdict
+    ('StudentForm', '%1 is given twice (first on line %2)'),  # a form that cannot be read
 ]
 
 

@@ -160,7 +160,7 @@ void CheckWorkWindow::open() {
 }
 
 bool CheckWorkWindow::fillFromText(const QString& text) {
-  StudentForm form = ReadStudentForm(text.toStdString());
+  StudentForm form = ReadStudentForm(text.toStdString(), TranslatedUtf8);
   if (!form.error.empty()) {
     say(tr("The pasted form cannot be read: %1.").arg(FromUtf8(form.error)));
     return false;
@@ -183,26 +183,22 @@ void CheckWorkWindow::check() {
   for (FormLine line : kAllFormLines) {
     text += std::string(LineLabel(line)) + " = " + box(line)->text().toStdString() + "\n";
   }
-  StudentForm form = ReadStudentForm(text);
-  if (form.lines.empty() && form.error == "no line of the worked form was recognised") {
+  StudentForm form = ReadStudentForm(text, TranslatedUtf8);
+  if (form.fault == FormFault::NothingRecognised) {
     say(tr("Write the figures of at least one line in its box."));
     return;
   }
-  if (!form.error.empty()) {
-    std::string why = form.error;
-    std::size_t colon = why.find(": ");
-    if (why.rfind("line ", 0) == 0 && colon != std::string::npos) {
-      int row = std::atoi(why.c_str() + 5) - 1;
-      if (row >= 0 && row < kFormLines) {
-        QLabel* m = marks_[static_cast<std::size_t>(row)];
-        m->setText(QString::fromUtf8(kDiffers));
-        m->setAccessibleName(
-            tr("%1: not a figure").arg(Translated("FormLine", LineLabel(kAllFormLines[static_cast<std::size_t>(row)]))));
-        boxes_[static_cast<std::size_t>(row)]->setFocus(Qt::OtherFocusReason);
-      }
-      why = why.substr(colon + 2);
+  if (form.fault != FormFault::None) {
+    // The text line the reader names is the box of that number.
+    const int row = form.error_line - 1;
+    if (row >= 0 && row < kFormLines) {
+      QLabel* m = marks_[static_cast<std::size_t>(row)];
+      m->setText(QString::fromUtf8(kDiffers));
+      m->setAccessibleName(
+          tr("%1: not a figure").arg(Translated("FormLine", LineLabel(kAllFormLines[static_cast<std::size_t>(row)]))));
+      boxes_[static_cast<std::size_t>(row)]->setFocus(Qt::OtherFocusReason);
     }
-    say(FromUtf8(why) + QLatin1Char('.'));
+    say(FromUtf8(form.error_line > 0 ? form.reason : form.error) + QLatin1Char('.'));
     return;
   }
   CheckResult result = CheckWork(*sight_, form, TranslatedUtf8);

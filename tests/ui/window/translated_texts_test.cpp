@@ -52,6 +52,9 @@ const Translation kGerman[] = {
     {"SunAlmanac", "There is no day %1 in %2 %3: it has %4 days.", "Der %2 %3 hat keinen %1. Tag: er hat %4 Tage."},
     {"SunAlmanac", "February", "Februar"},
     {"FormLine", "Polar distance", "Poldistanz"},
+    {"FormLine", "Time", "Zeit"},
+    {"StudentForm", "line %1: %2", "Zeile %1: %2"},
+    {"StudentForm", "%1 %2 is not a figure", "%1 %2 ist keine Zahl"},
     {"CheckReport", "First wrong line: %1.", "Erste falsche Zeile: %1."},
     {"SlipSentence", "Polar distance: %1, so p = 90\u00b0 %2 d = %3, not %4.",
      "Poldistanz: %1, also p = 90\u00b0 %2 d = %3, nicht %4."},
@@ -246,6 +249,27 @@ TEST_F(TranslatedTextsTest, TheCheckNamesTheFirstWrongLineAndTheSlipInTheUsersLa
             "p = 90\u00b0 \u2212 d = 80\u00b000.0', nicht 100\u00b000.0'.");
   EXPECT_NE(check->report().indexOf(QStringLiteral("Poldistanz: differs: yours 100\u00b000.0' -> 10.00665")), -1)
       << check->report().toStdString();
+  check->close();
+}
+
+// A box that holds no figure is named in the user's language, and its mark
+// is found by the line the form reader names, not by the words it uses.
+TEST_F(TranslatedTextsTest, TheCheckNamesABoxWithoutAFigureInTheUsersLanguage) {
+  EnterReferenceSight();
+  Click("cmdMarovel");
+  Key(Qt::Key_M, Qt::ControlModifier);
+  CheckWorkWindow* check = form->checkWindow();
+  ASSERT_NE(check, nullptr);
+  QTest::keyClicks(check->box(FormLine::Time), "about 8");
+  QTest::mouseClick(check->checkButton(), Qt::LeftButton);
+  EXPECT_EQ(check->mark(FormLine::Time)->text().toStdString(), "\u2717");
+  EXPECT_EQ(check->mark(FormLine::Time)->accessibleName().toStdString(), "Zeit: not a figure");
+  EXPECT_EQ(check->verdict()->text().toStdString(), "Zeit \"about 8\" ist keine Zahl.");
+
+  // The same refusal of a pasted form names its line.
+  EXPECT_FALSE(check->fillFromText(QStringLiteral("Ho = 30 12.0\nTime = about 8\n")));
+  EXPECT_EQ(check->verdict()->text().toStdString(),
+            "The pasted form cannot be read: Zeile 2: Zeit \"about 8\" ist keine Zahl.");
   check->close();
 }
 
