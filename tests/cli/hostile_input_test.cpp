@@ -286,8 +286,8 @@ TEST(UnclosedQuote, SaysWhichRowsItTookIn) {
 }
 
 // Every box's range, refused through the command line with the window's
-// words for it. One value past each limit; the rest of the sight is the
-// reference sight.
+// words for it, as an option and as a logbook's column. One value past each
+// limit; the rest of the sight is the reference sight.
 struct RangeCase {
   const char* name;
   std::vector<std::string> change;  // the option and its value
@@ -340,6 +340,28 @@ TEST_P(RangeTest, IsRefusedWithTheBoxsRange) {
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find(GetParam().range), std::string::npos) << run.err;
+  // The same values as a logbook's row: the row is refused in the same words.
+  std::string header, row;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string column = args[i].substr(2), value;
+    if (column == "morning") {
+      column = "sight";
+      value = "morning";
+    } else if (column == "dms") {
+      value = "yes";
+    } else {
+      value = args[++i];
+    }
+    header += (header.empty() ? "" : ",") + column;
+    row += (row.empty() ? "" : ",") + value;
+  }
+  CliRun logbook = RunCliWith({"--csv", "-", "--output", "csv"}, header + "\n" + row + "\n");
+  EXPECT_EQ(logbook.status, 1) << logbook.err;
+  // "timesight-cli: --dec: degrees 24 ..." as "... row 2: dec: degrees 24 ...".
+  const std::string said = Lines(run.err).at(0);
+  const std::string lead = "timesight-cli: --";
+  ASSERT_TRUE(said.starts_with(lead)) << said;
+  EXPECT_EQ(Lines(logbook.err).at(0), "timesight-cli: standard input: row 2: " + said.substr(lead.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, RangeTest, testing::ValuesIn(kRanges),
