@@ -114,6 +114,11 @@ def expected(refused_at=None):
 class ProgressLineTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        try:
+            for fd in pty.openpty():
+                os.close(fd)
+        except OSError as e:
+            raise unittest.SkipTest(f"no pseudo-terminals here: {e}")
         cls.rows, _ = expected()
         assert cls.rows.count(b"\n") == PIECES * ROWS_A_PIECE + 1
 
