@@ -71,6 +71,35 @@ calculate_and_hear() {
   exit 1
 }
 
+# Types the navigator's reference sight into the main window as a user
+# would, once Orca has followed the focus into the time box and back: 12:30:00
+# GMT, Dec 10°00.0' N, L 40°00.0' N, EqT 5 min 0 s, hs 30°00.0'.
+type_reference_sight() {
+  xdotool key --delay 100 Tab shift+Tab
+  await 30 "focus: for \[text | Greenwich mean time" || { echo "FAIL: Orca never met the time box"; exit 1; }
+  # Tab order: time, Dec deg, Dec min, Dec name, L deg, L min, L name, EqT
+  # pair, EqT min, EqT sec, format pair, hs deg, hs min.
+  local entries=(123000 Tab 10 Tab 00.0 Tab Tab 40 Tab 00.0 Tab Tab Tab 5 Tab 0 Tab Tab 30 Tab 00.0) entry
+  for entry in "${entries[@]}"; do
+    if [ "$entry" = Tab ]; then xdotool key --delay 60 Tab; else xdotool type --delay 60 "$entry"; fi
+  done
+  await_typed "Sextant altitude, minutes" 3 0
+}
+
+# Clicks the main window at $2, $3 (pixels) and waits until the focus has
+# come to the box named $1, which the click selects whole.
+click_into() {
+  local name=$1 before
+  before=$(grep -c "focus: for \[text | $name" "$log")
+  xdotool mousemove --window "$APP_WINDOW" "$2" "$3" click 1
+  for _ in $(seq 1 300); do
+    [ "$(grep -c "focus: for \[text | $name" "$log")" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(grep -c "focus: for \[text | $name" "$log")" -gt "$before" ] || { echo "FAIL: a click did not take the focus to '$name'"; exit 1; }
+  xdotool key ctrl+a
+}
+
 # Events Orca has queued and not yet handled: each is queued once, then
 # either taken from the queue or pruned from it.
 orca_backlog() {

@@ -27,25 +27,13 @@ await_spoken_focus() {
   exit 1
 }
 
-xdotool key --delay 100 Tab shift+Tab
-await 30 "focus: for \[text | Greenwich mean time" || { echo "FAIL: Orca never met the time box"; exit 1; }
-
-entries=(123000 Tab 10 Tab 00.0 Tab Tab 40 Tab 00.0 Tab Tab Tab 5 Tab 0 Tab Tab 30 Tab 00.0)
-for entry in "${entries[@]}"; do
-  if [ "$entry" = Tab ]; then xdotool key --delay 60 Tab; else xdotool type --delay 60 "$entry"; fi
-done
-await_typed "Sextant altitude, minutes" 3 0
+type_reference_sight
 longitude="Longitude 67 degrees 29.7 minutes West"
 calculate_and_hear "$longitude"
 
 # The afternoon sight: a click in the time box (1200, 120 twips: 80, 8
 # pixels at 96 dpi), its new time, and a click on "Afternoon".
-focused_time() { grep -c "focus: for \[text | Greenwich mean time" "$log"; }
-before=$(focused_time)
-xdotool mousemove --window "$APP_WINDOW" 88 15 click 1
-for _ in $(seq 1 300); do [ "$(focused_time)" -gt "$before" ] && break; sleep 0.1; done
-[ "$(focused_time)" -gt "$before" ] || { echo "FAIL: a click did not take the focus to the time box"; exit 1; }
-xdotool key ctrl+a
+click_into "Greenwich mean time" 88 15
 xdotool type --delay 60 201958
 await_typed "Greenwich mean time, hours minutes seconds" 5 8
 xdotool mousemove --window "$APP_WINDOW" 596 62 click 1
