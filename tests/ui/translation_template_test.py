@@ -25,7 +25,7 @@ EXPECTED = [
     ('Form8', 'off the arc (rdg.)'),                      # a list's item
     ('Form1', '19th Century Time Sight Help'),
     ('AlmanacWindow', 'Almanac: the Sun'),
-    ('AlmanacLink', 'Almanac\u2026'),
+    ('AlmanacLink', '&Almanac\u2026'),
     ('GmtReading', 'The time box holds %1: the GMT needs six digits, hhmmss.'),
     ('OutOfRangeBox', 'Out of Range'),
     ('BackColour', 'Invalid entry.'),

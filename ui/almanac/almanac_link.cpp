@@ -27,7 +27,7 @@ AlmanacLink::AlmanacLink(QWidget* window, const Lookup& control, HeldBox held, E
 
 QMenu* AlmanacLink::contextMenu(QLineEdit* box) {
   QMenu* menu = edit_menu_(box);  // its Paste meets the box's key filter
-  QAction* almanac = AddWindowItem(menu, "AlmanacContextMenu", tr("Almanac\u2026"), "actAlmanac",
+  QAction* almanac = AddWindowItem(menu, "AlmanacContextMenu", tr("&Almanac\u2026"), "actAlmanac",
                                    QKeySequence(Qt::CTRL | Qt::Key_L), held_() == nullptr);
   connect(almanac, &QAction::triggered, this, &AlmanacLink::open);
   return menu;

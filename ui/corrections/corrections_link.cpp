@@ -39,7 +39,7 @@ CorrectionsLink::CorrectionsLink(QWidget* window, const Lookup& control, HeldBox
 
 QMenu* CorrectionsLink::contextMenu(QLineEdit* box) {
   QMenu* menu = edit_menu_(box);  // its Paste meets the box's key filter
-  QAction* corrections = AddWindowItem(menu, "CorrectionsContextMenu", tr("Corrections\u2026"), "actCorrections",
+  QAction* corrections = AddWindowItem(menu, "CorrectionsContextMenu", tr("C&orrections\u2026"), "actCorrections",
                                        QKeySequence(Qt::CTRL | Qt::Key_K), held_() == nullptr);
   connect(corrections, &QAction::triggered, this, &CorrectionsLink::open);
   return menu;

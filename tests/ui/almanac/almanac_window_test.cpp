@@ -201,7 +201,7 @@ TEST_F(AlmanacWindowTest, TheBoxesContextMenusOfferTheAlmanac) {
     QList<QAction*> actions = menu->actions();
     ASSERT_GT(actions.size(), 3);
     EXPECT_EQ(actions.back()->objectName(), "actAlmanac");
-    EXPECT_EQ(actions.back()->text(), QString::fromUtf8("Almanac\u2026"));
+    EXPECT_EQ(actions.back()->text(), QString::fromUtf8("&Almanac\u2026"));
     EXPECT_TRUE(actions.back()->isEnabled());
     std::unique_ptr<QMenu> standard(Box(name)->createStandardContextMenu());
     for (qsizetype i = 0; i < standard->actions().size(); ++i) {

@@ -130,7 +130,7 @@ TEST_F(CorrectionsWindowTest, TheHsAndIndexErrorBoxesOfferItInTheirMenus) {
     QMenu* menu = form->corrections()->contextMenu(Box(name));
     QAction* item = menu->findChild<QAction*>("actCorrections");
     ASSERT_NE(item, nullptr) << name;
-    EXPECT_EQ(item->text(), "Corrections\u2026");
+    EXPECT_EQ(item->text(), "C&orrections\u2026");
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     delete menu;
   }
