@@ -20,19 +20,20 @@ std::optional<NoonAtGreenwich> LocalNoonAtGreenwich(const CivilDate& date, doubl
   return at;
 }
 
-NoonAlmanac AlmanacAtLocalNoon(const CivilDate& date, double lon_east) {
+NoonAlmanac AlmanacAtLocalNoon(const CivilDate& date, double lon_east, Wording words) {
   NoonAlmanac found;
-  found.error = CalendarError(date);
+  found.error = CalendarError(date, words);
   if (!found.error.empty()) return found;
   std::optional<NoonAtGreenwich> at = LocalNoonAtGreenwich(date, lon_east);
   if (!at) {
     // The date itself, or the day before or after at Greenwich where the
     // longitude carries noon over midnight, lies outside the almanac.
-    found.error = LookUpSun(date, 12).error;
-    if (found.error.empty()) found.error = "Local noon there falls on a Greenwich day the almanac does not reach.";
+    found.error = LookUpSun(date, 12, words).error;
+    if (found.error.empty())
+      found.error = words("NoonAlmanac", USER_TEXT("NoonAlmanac", "Local noon there falls on a Greenwich day the almanac does not reach."));
     return found;
   }
-  AlmanacLookUp sun = LookUpSun(at->date, at->ut_hours);
+  AlmanacLookUp sun = LookUpSun(at->date, at->ut_hours, words);
   if (!sun.sun) {
     found.error = sun.error;
     return found;

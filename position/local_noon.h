@@ -5,6 +5,7 @@
 #include <string>
 
 #include "almanac/sun_almanac.h"
+#include "core/user_text.h"
 
 // The Greenwich date and time of local apparent noon on a civil date at a
 // longitude: 12h less the equation of time (apparent minus mean) less the
@@ -27,4 +28,4 @@ struct NoonAlmanac {
   NoonAtGreenwich at;             // when `sun` is set
   std::string error;              // else why, in words
 };
-NoonAlmanac AlmanacAtLocalNoon(const CivilDate& date, double lon_east);
+NoonAlmanac AlmanacAtLocalNoon(const CivilDate& date, double lon_east, Wording words = AsWritten);

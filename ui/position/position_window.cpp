@@ -432,7 +432,7 @@ std::optional<QString> PositionWindow::declinationFromDate(const Sight& first, c
   }
   const Position from = first.line.line.through;
   const Position noon = AlongRhumbLine(from, run).value_or(from);
-  NoonAlmanac found = AlmanacAtLocalNoon(*date, noon.lon_east);
+  NoonAlmanac found = AlmanacAtLocalNoon(*date, noon.lon_east, TranslatedUtf8);
   if (!found.sun) {
     refuse(noon_date_, tr("%1: %2").arg(noonDateRange(), Qt8(found.error)));
     return std::nullopt;
