@@ -10,7 +10,9 @@
 #   bench/logbook_bench.sh [BUILD_DIR]     (default: build)
 #
 # Prints, for each size: the time of cat, the time of timesight-cli, their
-# ratio, and timesight-cli's peak resident memory.
+# ratio, and timesight-cli's peak resident memory. Then, where valgrind is
+# installed, the instructions of 50,000 rows, a figure that the load of a
+# shared machine does not move as it moves the times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -41,3 +43,12 @@ for rows in 10000 1000000 "--dated 287114"; do
   ratio=$(awk -v a="$cli_seconds" -v b="$cat_seconds" 'BEGIN { printf "%.0f", a / b }')
   printf '%10s %10s %14s %7sx %12s   (%s rows refused)\n' "$rows" "$cat_seconds" "$cli_seconds" "$ratio" "$cli_kib" "$refused"
 done
+
+if command -v valgrind >/dev/null; then
+  input="$work/logbook_50000.csv"
+  bench/make_logbook.py 50000 >"$input"
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$program" --csv "$input" --output csv \
+    >/dev/null 2>"$work/callgrind.log" || true
+  instructions=$(sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$work/callgrind.log")
+  printf '%10s %s instructions (callgrind, --output csv)\n' 50000 "${instructions:-?}"
+fi
