@@ -5,7 +5,8 @@ reader does, while a value out of range is typed with the real keyboard.
 
 The red box must say so in its description ("Invalid entry. ...") and say it
 no more once the value is back in range; the "Out of Range" message must
-carry the line that names the field and its range."""
+carry the line that names the field and its range; once it is closed, the
+box's whole text is one run, as a screen reader reads it."""
 
 import os
 import subprocess
@@ -72,6 +73,17 @@ key("Return")  # closes the message; the focus is back in the box
 wait_for("the message did not close",
          lambda: descendant(app, lambda o: o.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
                             and "Out of Range" in texts_of(o)) is None)
+# Back in the box, a screen reader reads the whole text, "24": every
+# character lies in one run of attributes from the first to the last.
+text = box.queryText()
+if text.getText(0, -1) != "24":
+    print("FAIL: the box reads %r over AT-SPI" % text.getText(0, -1))
+    sys.exit(1)
+for offset in range(text.characterCount):
+    run = text.getAttributeRun(offset, False)[1:]
+    if tuple(run) != (0, 2):
+        print("FAIL: the character at %d lies in the run %r, not (0, 2)" % (offset, tuple(run)))
+        sys.exit(1)
 key("BackSpace")
 wait_for("the box back in range still reads %r" % box.description,
          lambda: box.description == "Range 0 to 23")
