@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 
 #include "ui/help/help_text.h"
 #include "ui/look/texts.h"
@@ -14,8 +15,9 @@ namespace {
 
 constexpr int kClientWidth = 7785;
 constexpr int kClientHeight = 6120;
-// The box is a little larger than the window, so its right and bottom edges
-// lie just outside it; it keeps its size when the window is resized.
+// The box is a little larger than the window, so its left and bottom edges
+// lie just outside it, its scroll bar on the right inside; it keeps its size
+// when the window is resized.
 constexpr int kTextWidth = 7935;
 constexpr int kTextHeight = 6135;
 
@@ -24,7 +26,8 @@ constexpr int kTextHeight = 6135;
 class HelpTextBox : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
-  void keepClearAtFoot(int pixels) { setViewportMargins(0, 0, 0, pixels); }
+  // Its text keeps clear of `left` pixels at its left and `foot` at its foot.
+  void keepClear(int left, int foot) { setViewportMargins(left, 0, 0, foot); }
 };
 
 }  // namespace
@@ -40,7 +43,8 @@ Form1::Form1()
 
   text1_ = new HelpTextBox(this);
   text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setGeometry(0, 0, TwipsToPixels(kTextWidth, dpi), TwipsToPixels(kTextHeight, dpi));
+  const int overhang = TwipsToPixels(kTextWidth - kClientWidth, dpi);
+  text1_->setGeometry(-overhang, 0, TwipsToPixels(kTextWidth, dpi), TwipsToPixels(kTextHeight, dpi));
   // The keys and windows run past the box's height: a scroll bar as needed.
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -65,13 +69,15 @@ Form1::Form1()
          "its slip named (also in the worked form's context menu); F1 opens this help. Corrections and the "
          "Almanac are also in the context menus of the boxes."));
   int margin = TwipsToPixels(120, dpi);
-  keys_->setGeometry(margin, TwipsToPixels(kClientHeight - 1500, dpi), TwipsToPixels(kClientWidth, dpi) - 2 * margin,
-                     TwipsToPixels(1300, dpi));
+  // Beside the box's scroll bar, not over it.
+  const int bar = text1_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text1_);
+  keys_->setGeometry(margin, TwipsToPixels(kClientHeight - 1500, dpi),
+                     TwipsToPixels(kClientWidth, dpi) - 2 * margin - bar, TwipsToPixels(1300, dpi));
   keys_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   keys_->raise();
-  // The box's text ends above the keys, instead of running on under them:
-  // its lowest lines scroll into view.
-  static_cast<HelpTextBox*>(text1_)->keepClearAtFoot(text1_->height() - keys_->y());
+  // The box's text starts inside the window, and ends above the keys instead
+  // of running on under them: its lowest lines scroll into view.
+  static_cast<HelpTextBox*>(text1_)->keepClear(overhang, text1_->height() - keys_->y());
 
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }

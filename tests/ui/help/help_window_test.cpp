@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -159,6 +160,14 @@ TEST_F(HelpWindowTest, TheTextEndsAboveTheKeysNote) {
   help->Text1()->ensureCursorVisible();
   const QRect end = help->Text1()->cursorRect();
   EXPECT_LE(viewport->mapTo(help, end.bottomLeft()).y(), help->Keys()->y()) << "the last line is hidden";
+  // The text starts inside the window, and its scroll bar stands whole in
+  // the window, clear of the note.
+  EXPECT_GE(viewport->mapTo(help, QPoint(0, 0)).x(), 0);
+  QScrollBar* bar = help->Text1()->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible()) << "the text fits: nothing to scroll";
+  const QRect bar_rect(bar->mapTo(help, QPoint(0, 0)), bar->size());
+  EXPECT_TRUE(help->rect().contains(bar_rect.adjusted(0, 0, 0, -1))) << "the scroll bar is cut off";
+  EXPECT_FALSE(bar_rect.intersects(help->Keys()->geometry())) << "the note covers the scroll bar";
 }
 
 TEST_F(HelpWindowTest, ResizingTheHelpWindowLeavesTheBoxAlone) {
