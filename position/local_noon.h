@@ -26,6 +26,6 @@ std::optional<NoonAtGreenwich> LocalNoonAtGreenwich(const CivilDate& date, doubl
 struct NoonAlmanac {
   std::optional<SunAlmanac> sun;  // empty when there is none
   NoonAtGreenwich at;             // when `sun` is set
-  std::string error;              // else why, in words
+  std::string error;              // else why, in the words `words` gives
 };
 NoonAlmanac AlmanacAtLocalNoon(const CivilDate& date, double lon_east, Wording words = AsWritten);

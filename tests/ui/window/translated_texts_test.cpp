@@ -194,6 +194,11 @@ TEST_F(TranslatedTextsTest, ThePositionWindowGivesTheEnginesWordsInTheUsersLangu
   qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
   EXPECT_EQ(w->fixText().toStdString(),
             "Noon sight: die Mittagsh\u00f6he ist 90\u00b0 oder mehr: die Sonne stand im Zenit, was keine Breite ergibt");
+  // The noon's declination from a date the calendar does not have.
+  box("txtNoonDate")->setText(QStringLiteral("1864-02-30"));
+  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  EXPECT_TRUE(w->fixText().endsWith(QStringLiteral("Der Februar 1864 hat keinen 30. Tag: er hat 29 Tage.")))
+      << w->fixText().toStdString();
 }
 
 // The almanac's reasons and its equation of time, with a month's name and
