@@ -18,9 +18,10 @@
 namespace {
 
 // The least contrast of a control's edge against what lies beside it (WCAG
-// 2.1, 1.4.11 non-text contrast), and a little over, for anti-aliasing.
+// 2.1, 1.4.11 non-text contrast), and some over it: a circle's edge is
+// anti-aliased, and its pixels fall short of the colour drawn.
 constexpr double kEdgeContrast = 3.0;
-constexpr double kEdgeMargin = 0.5;
+constexpr double kEdgeMargin = 1.0;
 
 // A palette whose window is darker than its text.
 bool IsDark(const QPalette& palette) {

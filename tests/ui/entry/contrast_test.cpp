@@ -156,10 +156,15 @@ QRect IndicatorOf(QAbstractButton* button) {
   return button->style()->subElementRect(indicator, &look, button);
 }
 
-// A chosen option's mark, as a share of the indicator's width: the run of
-// pixels that stand out from `inside` along the middle row of all that does,
-// through its middle.
-std::optional<double> MarkAcross(const QImage& image, QRect indicator, const QColor& inside) {
+// A chosen option's mark: its width as a share of the indicator's, the run
+// of pixels that stand out from `inside` along the middle row of all that
+// does, through its middle; and the colour there.
+struct Mark {
+  double across;
+  QColor middle;
+};
+
+std::optional<Mark> MarkOf(const QImage& image, QRect indicator, const QColor& inside) {
   const qreal scale = image.devicePixelRatio();
   QRect device(QPoint(qRound(indicator.left() * scale), qRound(indicator.top() * scale)),
                QPoint(qRound((indicator.right() + 1) * scale) - 1, qRound((indicator.bottom() + 1) * scale) - 1));
@@ -177,7 +182,7 @@ std::optional<double> MarkAcross(const QImage& image, QRect indicator, const QCo
   int left = middle.x(), right = middle.x();
   while (left > circle.left() && stands_out(left - 1, middle.y())) --left;
   while (right < circle.right() && stands_out(right + 1, middle.y())) ++right;
-  return static_cast<double>(right - left + 1) / device.width();
+  return Mark{static_cast<double>(right - left + 1) / device.width(), QColor(image.pixel(middle))};
 }
 
 TEST_F(ContrastTest, EdgesAndMarksStandOutInADarkPalette) {
@@ -197,9 +202,12 @@ TEST_F(ContrastTest, EdgesAndMarksStandOutInADarkPalette) {
     QRect indicator = IndicatorOf(button);
     EXPECT_GE(MostContrastIn(PixelsIn(drawn, indicator), window), kEdgeContrast) << "the edge is not seen";
     if (row.chosen) {
-      std::optional<double> across = MarkAcross(drawn, indicator, base);
-      ASSERT_TRUE(across) << "no mark in the middle of the circle";
-      EXPECT_GE(*across, 0.5) << "the mark is too small";
+      std::optional<Mark> mark = MarkOf(drawn, indicator, base);
+      ASSERT_TRUE(mark) << "no mark in the middle of the circle";
+      EXPECT_GE(mark->across, 0.5) << "the mark is too small";
+      // In the text's colour, not a grey short of it.
+      const QColor text = button->palette().color(QPalette::Text);
+      EXPECT_GE(ContrastRatio(mark->middle, base), 0.9 * ContrastRatio(text, base)) << "the mark is grey";
     }
   }
   // The empty boxes' frames, against the boxes' inside and the window.
