@@ -22,17 +22,3 @@ std::size_t SequenceLength(std::string_view text) {
   if (lead == 0xF4 && byte(1) >= 0x90) return 0;
   return length;
 }
-
-std::string_view CharacterSlice(std::string_view text, int start, int count) {
-  std::size_t pos = 0;
-  for (int i = 0; i < start && pos < text.size(); ++i) pos = CharacterEnd(text, pos);
-  std::size_t begin = pos;
-  for (int i = 0; i < count && pos < text.size(); ++i) pos = CharacterEnd(text, pos);
-  return text.substr(begin, pos - begin);
-}
-
-int ColumnCount(std::string_view text) {
-  int columns = 0;
-  for (char c : text) columns += !IsContinuationByte(c);
-  return columns;
-}

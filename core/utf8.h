@@ -26,8 +26,19 @@ std::size_t SequenceLength(std::string_view text);
 
 // Characters start to start + count - 1 of a UTF-8 text, counted from 0 in
 // characters, not bytes; a piece beyond the end is short or empty.
-std::string_view CharacterSlice(std::string_view text, int start, int count);
+// Inline: a logbook cuts every row's time into its pieces.
+inline std::string_view CharacterSlice(std::string_view text, int start, int count) {
+  std::size_t pos = 0;
+  for (int i = 0; i < start && pos < text.size(); ++i) pos = CharacterEnd(text, pos);
+  std::size_t begin = pos;
+  for (int i = 0; i < count && pos < text.size(); ++i) pos = CharacterEnd(text, pos);
+  return text.substr(begin, pos - begin);
+}
 
 // Number of characters of a UTF-8 text: on the print surface, its columns.
 // A continuation byte never counts, not even a stray one at the front.
-int ColumnCount(std::string_view text);
+inline int ColumnCount(std::string_view text) {
+  int columns = 0;
+  for (char c : text) columns += !IsContinuationByte(c);
+  return columns;
+}
