@@ -99,7 +99,10 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
   out.WriteHeader();
   SightWorker worker;
   SightResult result;
-  SightEntries entries;
+  // The columns a logbook does not name keep the options' entries for
+  // every row; those it names are set again for each.
+  SightEntries entries = defaults;
+  entries.from_logbook = true;
   FixGroups fixes;
   bool refused = false;
   for (;;) {
@@ -113,13 +116,12 @@ LogbookEnd RunLogbook(std::FILE* in, std::string_view name, const SightEntries& 
         refused_row.refusal = reader.ErrorText();
         return refused_row;
       }
-      entries = defaults;
-      entries.from_logbook = true;
       const std::vector<std::string_view>& fields = reader.Fields();
       for (std::size_t i = 0; i < fields.size(); ++i) {
         const EntrySpec* entry_spec = columns.entries[i];
-        if (entry_spec == nullptr || IsBlankField(fields[i])) continue;
-        entries[entry_spec->entry] = {fields[i], entry_spec->name};
+        if (entry_spec == nullptr) continue;
+        entries[entry_spec->entry] =
+            IsBlankField(fields[i]) ? defaults[entry_spec->entry] : GivenEntry{fields[i], entry_spec->name};
       }
       return BuildSight(entries, almanac);
     };
