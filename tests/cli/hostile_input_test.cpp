@@ -86,22 +86,37 @@ ssize_t ReadCounting(void* cookie, char* buffer, std::size_t size) {
   return static_cast<ssize_t>(n);
 }
 
-TEST(ReadErrorPartWay, IsReportedAfterTheRowsBeforeIt) {
-  CountingInput input{Rows(3), true};
-  std::FILE* in = fopencookie(&input, "r", {ReadCounting, nullptr, nullptr, nullptr});
+namespace {
+
+// A logbook read as csv from `in`, which it closes: the status, the lines
+// written and the first line said.
+struct ReadRun {
+  int status;
+  int rows;
+  std::string said;
+};
+ReadRun ReadAsCsv(std::FILE* in) {
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
   std::vector<std::string_view> args{"--csv", "-", "--output", "csv"};
-  int status = RunCli(args, CliStreams{.in = in, .out = out, .err = err}, BuiltInAlmanac());
+  ReadRun run{RunCli(args, CliStreams{.in = in, .out = out, .err = err}, BuiltInAlmanac()), 0, ""};
   std::rewind(out);
   std::rewind(err);
   char line[512];
-  int rows = 0;
-  while (std::fgets(line, sizeof line, out) != nullptr) ++rows;
-  std::string said = std::fgets(line, sizeof line, err) != nullptr ? line : "";
+  while (std::fgets(line, sizeof line, out) != nullptr) ++run.rows;
+  run.said = std::fgets(line, sizeof line, err) != nullptr ? line : "";
   std::fclose(in);
   std::fclose(out);
   std::fclose(err);
+  return run;
+}
+
+}  // namespace
+
+TEST(ReadErrorPartWay, IsReportedAfterTheRowsBeforeIt) {
+  CountingInput input{Rows(3), true};
+  std::FILE* in = fopencookie(&input, "r", {ReadCounting, nullptr, nullptr, nullptr});
+  auto [status, rows, said] = ReadAsCsv(in);
   EXPECT_EQ(status, 2);
   EXPECT_EQ(rows, 4) << "the header and the three rows read";
   EXPECT_EQ(said, "timesight-cli: standard input: could not be read to its end: Input/output error\n");
@@ -131,19 +146,7 @@ TEST(ReadErrorPartWay, FromTheKernelIsReportedAfterTheRowsBeforeIt) {
   ASSERT_EQ(lseek(fd, static_cast<off_t>(reinterpret_cast<std::uintptr_t>(start)), SEEK_SET),
             static_cast<off_t>(reinterpret_cast<std::uintptr_t>(start)));
   std::FILE* in = fdopen(fd, "rb");
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  std::vector<std::string_view> args{"--csv", "-", "--output", "csv"};
-  int status = RunCli(args, CliStreams{.in = in, .out = out, .err = err}, BuiltInAlmanac());
-  std::rewind(out);
-  std::rewind(err);
-  char line[512];
-  int rows = 0;
-  while (std::fgets(line, sizeof line, out) != nullptr) ++rows;
-  std::string said = std::fgets(line, sizeof line, err) != nullptr ? line : "";
-  std::fclose(in);
-  std::fclose(out);
-  std::fclose(err);
+  auto [status, rows, said] = ReadAsCsv(in);
   munmap(mapped, 2 * page);
   std::fclose(backing);
   EXPECT_EQ(status, 2);
@@ -247,31 +250,31 @@ TEST(EscapeInEveryEntry, NeverReachesStandardErrorRaw) {
   const std::vector<std::pair<std::string, std::string>> good = {
       {"gmt", "11:00:00"}, {"dec", "10 00.0 N"}, {"lat", "39 50.0 N"}, {"hs", "40 21.9"}, {"eqt", "5 0 ahead"},
       {"sight", "morning"}};
-  for (const EntrySpec& spec : EntrySpecs()) {
+  for (const EntrySpec& entry : EntrySpecs()) {
     std::string header, row;
     bool given = false;
     for (const auto& [name, value] : good) {
       header += name + ",";
-      row += (name == spec.name ? (given = true, escape) : value) + ",";
+      row += (name == entry.name ? (given = true, escape) : value) + ",";
     }
     if (!given) {
-      header += std::string(spec.name) + ",";
+      header += std::string(entry.name) + ",";
       row += escape + ",";
     }
     header.back() = '\n';
     row.back() = '\n';
     for (const char* form : {"worked", "csv", "json", "fixes"}) {
       CliRun run = RunCliWith({"--csv", "-", "--output", form}, header + row);
-      EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << spec.name << ", " << form << ": " << run.err;
+      EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << entry.name << ", " << form << ": " << run.err;
     }
     // The option of the same entry, where it has one of its own.
-    if (!spec.option.starts_with("--") || spec.option.find(' ') != std::string_view::npos) continue;
-    std::vector<std::string> args{"--morning", std::string(spec.option), escape};
+    if (!entry.option.starts_with("--") || entry.option.find(' ') != std::string_view::npos) continue;
+    std::vector<std::string> args{"--morning", std::string(entry.option), escape};
     for (const auto& [name, value] : good) {
-      if (name != "sight" && name != spec.name) args.insert(args.end(), {"--" + name, value});
+      if (name != "sight" && name != entry.name) args.insert(args.end(), {"--" + name, value});
     }
     CliRun run = RunCliWith(args);
-    EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << spec.option << ": " << run.err;
+    EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << entry.option << ": " << run.err;
   }
 }
 
