@@ -55,6 +55,8 @@ class PositionWindowTest : public Form8Fixture {
     QTest::keyClicks(edit, QString::fromLatin1(text));
   }
 
+  static void WorkTheFix(PositionWindow* w) { qobject_cast<QPushButton*>(w->control("cmdFix"))->click(); }
+
   static FixSight Library(const SightInputs& in) {
     SightWork w;
     w.Pi = ComputePi();
@@ -72,7 +74,7 @@ TEST_F(PositionWindowTest, TwoSightsAndARunGiveTheLibrarysFix) {
   EXPECT_EQ(w->sightCount(), 2);
   Set(w, "txtCourse", "90");
   Set(w, "txtRun", "20");
-  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  WorkTheFix(w);
   ASSERT_TRUE(w->hasFix()) << w->fixText().toStdString();
 
   Fix expected = CrossSights(Library(first_in), ::Run{90, 20}, Library(second_in));
@@ -116,7 +118,7 @@ TEST_F(PositionWindowTest, ARefusedEntryIsMarkedAndNothingIsDrawn) {
   for (const Case& c : cases) {
     Set(w, "txtCourse", c.course);
     Set(w, "txtRun", c.run);
-    qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+    WorkTheFix(w);
     EXPECT_FALSE(w->hasFix()) << c.name;
     EXPECT_TRUE(w->fixText().contains(QString::fromUtf8(c.words))) << c.name << ": " << w->fixText().toStdString();
     EXPECT_EQ(w->control(c.box)->palette().color(QPalette::Base), QColor(Qt::red)) << c.name;
@@ -139,11 +141,11 @@ TEST_F(PositionWindowTest, ANoonSightGivesTheLatitudeLine) {
   Set(w, "txtRun", "0");
   Set(w, "txtNoonDecDeg", "10");
   Set(w, "txtNoonHsDeg", "95");
-  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  WorkTheFix(w);
   EXPECT_FALSE(w->hasFix());
   EXPECT_TRUE(w->fixText().startsWith(QStringLiteral("Noon sight:"))) << w->fixText().toStdString();
   Set(w, "txtNoonHsDeg", "60");
-  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  WorkTheFix(w);
   ASSERT_TRUE(w->hasFix()) << w->fixText().toStdString();
   // Ho 60°12', zenith distance 29°48' N of a Sun bearing S, plus 10° N.
   EXPECT_NEAR(w->fix().position.lat, 39.8, 0.001);
@@ -172,7 +174,7 @@ TEST_F(PositionWindowTest, TheNoonSightsDateGivesItsDeclination) {
   EXPECT_FALSE(dec_deg->isEnabled());
   EXPECT_EQ(dec_deg->text(), QString());  // the typed one no longer holds
 
-  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  WorkTheFix(w);
   ASSERT_TRUE(w->hasFix()) << w->fixText().toStdString();
   EXPECT_EQ(dec_deg->text(), QStringLiteral("23"));
   EXPECT_TRUE(dec_min->text().startsWith(QStringLiteral("26."))) << dec_min->text().toStdString();
@@ -193,7 +195,7 @@ TEST_F(PositionWindowTest, TheNoonSightsDateGivesItsDeclination) {
   };
   for (const Case& c : cases) {
     Set(w, "txtNoonDate", c.date);
-    qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+    WorkTheFix(w);
     EXPECT_FALSE(w->hasFix()) << c.name;
     EXPECT_TRUE(w->fixText().contains(QString::fromUtf8(c.words))) << c.name << ": " << w->fixText().toStdString();
     EXPECT_EQ(date->palette().color(QPalette::Base), QColor(Qt::red)) << c.name;
@@ -204,7 +206,7 @@ TEST_F(PositionWindowTest, TheNoonSightsDateGivesItsDeclination) {
   EXPECT_TRUE(dec_deg->isEnabled());
   Set(w, "txtNoonDecDeg", "10");
   Set(w, "txtNoonDecMin", "0");
-  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  WorkTheFix(w);
   ASSERT_TRUE(w->hasFix()) << w->fixText().toStdString();
   EXPECT_NEAR(w->fix().position.lat, 39.8, 0.001);
 }
@@ -215,7 +217,7 @@ TEST_F(PositionWindowTest, TheSheetIsSavedAsSvgAndPngAndPrinted) {
   ASSERT_NE(w, nullptr);
   Set(w, "txtCourse", "90");
   Set(w, "txtRun", "20");
-  qobject_cast<QPushButton*>(w->control("cmdFix"))->click();
+  WorkTheFix(w);
   ASSERT_TRUE(w->hasFix());
   const std::string fix_figures = ChartLatitude(w->fix().position.lat);
   QTemporaryDir dir;
