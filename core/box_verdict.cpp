@@ -15,10 +15,7 @@ BoxVerdict JudgeBox(const FieldRule& rule, std::string_view text, bool dms, doub
   // Every byte is ASCII by now, so the characters are the bytes.
   if (rule.max_length > 0 && text.size() > static_cast<std::size_t>(rule.max_length)) return {BoxVerdict::TooLong};
   FieldReading reading{.text = text, .dms = dms, .driven_box_value = driven_value};
-  // Most boxes hold the focus on the very test that marks them: that test is
-  // asked once.
   bool marked = rule.out_of_range(reading);
-  bool holds = rule.holds_focus != nullptr &&
-               (rule.holds_focus == rule.out_of_range ? marked : rule.holds_focus(reading));
+  bool holds = rule.holds_focus != nullptr && rule.holds_focus(reading, marked);
   return {marked || holds ? BoxVerdict::OutOfRange : BoxVerdict::Taken, 0, holds};
 }

@@ -17,12 +17,20 @@ bool TimePiecesOutOfRange(std::string_view text) {
 }
 
 // A short time is not marked while it is being typed, but it cannot be left
-// half made: the box is left complete and valid, or empty.
+// half made: the box is left complete and valid, or empty. A complete time
+// is marked just when one of its pieces is out of range.
 bool TimeOutOfRange(const FieldReading& r) { return ColumnCount(r.text) == 6 && TimePiecesOutOfRange(r.text); }
-bool TimeHoldsFocus(const FieldReading& r) {
-  bool cancel = ColumnCount(r.text) != 6 || TimePiecesOutOfRange(r.text);
-  if (r.text.empty()) cancel = false;
-  return cancel;
+bool TimeHoldsFocus(const FieldReading& r, bool out_of_range) {
+  return !r.text.empty() && (ColumnCount(r.text) != 6 || out_of_range);
+}
+
+// The leave check "as its range test".
+bool AsRangeTest(const FieldReading&, bool out_of_range) { return out_of_range; }
+
+// A leave check with a test of its own.
+template <FieldTest kTest>
+bool OwnTest(const FieldReading& r, bool) {
+  return kTest(r);
 }
 
 // The pole is the one latitude without minutes.
@@ -47,18 +55,18 @@ bool AboveTenths(const FieldReading& r) {
 // clang-format off
 const FieldRule kRules[] = {
   {"txtTime",   6, USER_TEXT("FieldRule", "GMT"),                       USER_TEXT("FieldRule", "000000 to 235959"), {},                                DecimalPoint::Refused,        TimeOutOfRange,          TimeHoldsFocus},
-  {"txtDecDeg", 2, USER_TEXT("FieldRule", "Declination, degrees"),      USER_TEXT("FieldRule", "0 to 23"),          {},                                DecimalPoint::Refused,        AboveTenths<230>,        AboveTenths<230>},
-  {"txtDecMin", 4, USER_TEXT("FieldRule", "Declination, minutes"),      USER_TEXT("FieldRule", "0 to 59.9"),        {},                                DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
-  {"txtLDeg",   2, USER_TEXT("FieldRule", "Latitude, degrees"),         USER_TEXT("FieldRule", "0 to 90"),          {},                                DecimalPoint::Refused,        LatitudeOutOfRange,      AboveTenths<900>,        "txtLMin"},
-  {"txtLMin",   4, USER_TEXT("FieldRule", "Latitude, minutes"),         USER_TEXT("FieldRule", "0 to 59.9"),        {},                                DecimalPoint::AtMostOne,      AboveTenths<599>,        AboveTenths<599>},
+  {"txtDecDeg", 2, USER_TEXT("FieldRule", "Declination, degrees"),      USER_TEXT("FieldRule", "0 to 23"),          {},                                DecimalPoint::Refused,        AboveTenths<230>,        AsRangeTest},
+  {"txtDecMin", 4, USER_TEXT("FieldRule", "Declination, minutes"),      USER_TEXT("FieldRule", "0 to 59.9"),        {},                                DecimalPoint::AtMostOne,      AboveTenths<599>,        AsRangeTest},
+  {"txtLDeg",   2, USER_TEXT("FieldRule", "Latitude, degrees"),         USER_TEXT("FieldRule", "0 to 90"),          {},                                DecimalPoint::Refused,        LatitudeOutOfRange,      OwnTest<AboveTenths<900>>, "txtLMin"},
+  {"txtLMin",   4, USER_TEXT("FieldRule", "Latitude, minutes"),         USER_TEXT("FieldRule", "0 to 59.9"),        {},                                DecimalPoint::AtMostOne,      AboveTenths<599>,        AsRangeTest},
   {"txtEqTMin", 0, USER_TEXT("FieldRule", "Equation of time, minutes"), USER_TEXT("FieldRule", "0 to 16"),          {},                                DecimalPoint::Refused,        AboveTenths<160>,        nullptr},
   {"txtEqTSec", 0, USER_TEXT("FieldRule", "Equation of time, seconds"), USER_TEXT("FieldRule", "0 to 59"),          {},                                DecimalPoint::Refused,        AboveTenths<590>,        nullptr},
-  {"txtHsDeg",  3, USER_TEXT("FieldRule", "Sextant altitude, degrees"), USER_TEXT("FieldRule", "0 to 145"),         {},                                DecimalPoint::Refused,        AboveTenths<1450>,       AboveTenths<1450>},
-  {"txtHsMin",  4, USER_TEXT("FieldRule", "Sextant altitude, minutes"), USER_TEXT("FieldRule", "0 to 59.9"),        USER_TEXT("FieldRule", "0 to 59"), DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
-  {"txtHsSec",  2, USER_TEXT("FieldRule", "Sextant altitude, seconds"), USER_TEXT("FieldRule", "0 to 59"),          {},                                DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
-  {"txtIEdeg",  1, USER_TEXT("FieldRule", "Index error, degrees"),      USER_TEXT("FieldRule", "0 to 9"),           {},                                DecimalPoint::Refused,        AboveTenths<90>,         AboveTenths<90>},
-  {"txtIEmin",  4, USER_TEXT("FieldRule", "Index error, minutes"),      USER_TEXT("FieldRule", "0 to 59.9"),        USER_TEXT("FieldRule", "0 to 59"), DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, FormatMinutesOutOfRange},
-  {"txtIESec",  2, USER_TEXT("FieldRule", "Index error, seconds"),      USER_TEXT("FieldRule", "0 to 59"),          {},                                DecimalPoint::Refused,        AboveTenths<590>,        AboveTenths<590>},
+  {"txtHsDeg",  3, USER_TEXT("FieldRule", "Sextant altitude, degrees"), USER_TEXT("FieldRule", "0 to 145"),         {},                                DecimalPoint::Refused,        AboveTenths<1450>,       AsRangeTest},
+  {"txtHsMin",  4, USER_TEXT("FieldRule", "Sextant altitude, minutes"), USER_TEXT("FieldRule", "0 to 59.9"),        USER_TEXT("FieldRule", "0 to 59"), DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, AsRangeTest},
+  {"txtHsSec",  2, USER_TEXT("FieldRule", "Sextant altitude, seconds"), USER_TEXT("FieldRule", "0 to 59"),          {},                                DecimalPoint::Refused,        AboveTenths<590>,        AsRangeTest},
+  {"txtIEdeg",  1, USER_TEXT("FieldRule", "Index error, degrees"),      USER_TEXT("FieldRule", "0 to 9"),           {},                                DecimalPoint::Refused,        AboveTenths<90>,         AsRangeTest},
+  {"txtIEmin",  4, USER_TEXT("FieldRule", "Index error, minutes"),      USER_TEXT("FieldRule", "0 to 59.9"),        USER_TEXT("FieldRule", "0 to 59"), DecimalPoint::AtMostOneInDmM, FormatMinutesOutOfRange, AsRangeTest},
+  {"txtIESec",  2, USER_TEXT("FieldRule", "Index error, seconds"),      USER_TEXT("FieldRule", "0 to 59"),          {},                                DecimalPoint::Refused,        AboveTenths<590>,        AsRangeTest},
 };
 // clang-format on
 
@@ -73,6 +81,10 @@ std::string_view RangeOf(const FieldRule& rule, bool dms) {
 std::string RangeText(const FieldRule& rule, bool dms, Wording words) {
   return Filled(words("FieldRule", USER_TEXT("FieldRule", "%1: %2")),
                 {words("FieldRule", rule.quantity), words("FieldRule", RangeOf(rule, dms))});
+}
+
+bool HoldsFocus(const FieldRule& rule, const FieldReading& reading) {
+  return rule.holds_focus != nullptr && rule.holds_focus(reading, rule.out_of_range(reading));
 }
 
 const FieldRule* FindFieldRule(std::string_view field) {

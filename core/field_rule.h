@@ -16,6 +16,10 @@ struct FieldReading {
 };
 
 using FieldTest = bool (*)(const FieldReading&);
+// The leave check is also given the range test's verdict on the same
+// reading: most boxes hold the focus just when they are marked, and the time
+// box when it is marked or not yet complete, so its pieces are read once.
+using LeaveTest = bool (*)(const FieldReading&, bool out_of_range);
 
 // Whether a typed "." is let through.
 enum class DecimalPoint {
@@ -37,7 +41,7 @@ struct FieldRule {
   std::string_view range_dms;
   DecimalPoint point;
   FieldTest out_of_range;  // marks the box red and tells the navigator
-  FieldTest holds_focus;   // keeps the focus in the box; nullptr: never
+  LeaveTest holds_focus;   // keeps the focus in the box; nullptr: never
   // The latitude rule: a value of exactly 90 shuts this box (the minutes of
   // a latitude at the pole) and greys it. Empty for every other box.
   std::string_view drives = {};
@@ -49,6 +53,9 @@ std::span<const FieldRule> FieldRules();
 // ranges are marked for translation under "FieldRule".
 std::string RangeText(const FieldRule& rule, bool dms, Wording words = AsWritten);
 const FieldRule* FindFieldRule(std::string_view field);
+// Whether the leave check of `rule` keeps the focus in a box that reads
+// `reading`; false for a box without one.
+bool HoldsFocus(const FieldRule& rule, const FieldReading& reading);
 // The range alone, "0 to 59" for the minutes of hs in "DMS".
 std::string_view RangeOf(const FieldRule& rule, bool dms);
 

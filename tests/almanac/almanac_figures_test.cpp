@@ -72,7 +72,7 @@ void ExpectTypedCleanly(const char* field, const std::string& text, std::size_t 
     typed += c;
     EXPECT_FALSE(rule->out_of_range(FieldReading{typed}));
   }
-  EXPECT_FALSE(rule->holds_focus && rule->holds_focus(FieldReading{typed}));
+  EXPECT_FALSE(HoldsFocus(*rule, FieldReading{typed}));
 }
 
 // Over a year of noons and midnights every four centuries apart and every

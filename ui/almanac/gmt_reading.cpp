@@ -18,7 +18,7 @@ GmtReading ReadGmt(std::string_view text) {
     reading.error =
         QCoreApplication::translate("GmtReading", "The time box holds %1: the GMT needs six digits, hhmmss.")
             .arg(quoted);
-  } else if (rule.out_of_range(FieldReading{text}) || rule.holds_focus(FieldReading{text})) {
+  } else if (rule.out_of_range(FieldReading{text}) || HoldsFocus(rule, FieldReading{text})) {
     reading.error =
         QCoreApplication::translate(
             "GmtReading", "The time box holds %1, which is not a time: hours run to 23, minutes and seconds to 59.")

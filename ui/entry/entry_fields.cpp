@@ -102,9 +102,9 @@ FieldReading EntryFields::reading(const Box& box, const std::string& text) const
 
 bool EntryFields::holdsFocus(const QWidget* focus) const {
   const Box* box = boxOf(focus);
-  if (box == nullptr || box->rule->holds_focus == nullptr) return false;
+  if (box == nullptr) return false;
   std::string text = Utf8(box->edit->text());
-  return box->rule->holds_focus(reading(*box, text));
+  return HoldsFocus(*box->rule, reading(*box, text));
 }
 
 namespace {

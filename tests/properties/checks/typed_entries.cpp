@@ -67,7 +67,7 @@ bool TypeEntries(const SightInputs& raw, SightInputs& typed) {
     if (rule.holds_focus == nullptr || (box.seconds && !dms)) continue;
     FieldReading reading{.text = typed.*box.text, .dms = dms};
     if (!rule.drives.empty()) reading.driven_box_value = TextValue(typed.*BoxOf(*FindFieldRule(rule.drives)).text);
-    if (rule.holds_focus(reading)) return false;
+    if (HoldsFocus(rule, reading)) return false;
   }
   return raw.IeMode == kIeOnTheArc || raw.IeMode == kIeOffTheArcValue || raw.IeMode == kIeOffTheArcReading;
 }
