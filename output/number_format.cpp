@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/powers_of_ten.h"
 #include "output/decimal_digits.h"
@@ -60,18 +61,16 @@ constexpr std::uint64_t kTens[] = {1ull,
                                    10000000000000000000ull};
 
 // The last `count` digits of n, written leftwards ending at `at`, two at a
-// time; returns where they start.
-template <class Unsigned>
-inline char* DigitsLeftward(char* at, Unsigned& n, int count) {
+// time from a table; returns where they start.
+inline char* DigitsLeftward(char* at, std::uint64_t& n, int count) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
   for (; count >= 2; count -= 2) {
-    const char* pair = kPairs + 2 * (n % 100);
+    at -= 2;
+    std::memcpy(at, kPairs + 2 * (n % 100), 2);
     n /= 100;
-    *--at = pair[1];
-    *--at = pair[0];
   }
   if (count == 1) {
     *--at = static_cast<char>('0' + n % 10);
@@ -89,18 +88,9 @@ inline int FixedFromUnits(char* out, bool negative, std::uint64_t n, DigitPatter
   while (p.decimals + whole < 20 && n >= kTens[p.decimals + whole]) ++whole;
   const int length = (negative ? 1 : 0) + whole + (p.decimals > 0 ? p.decimals + 1 : 0);
   if (length > kFigureCells) return -1;  // a pattern of more zeros than the cells hold
-  char* at = out + length;
-  if (n <= 0xFFFFFFFFu) {
-    // Most figures: division in 32 bits is a multiply.
-    auto small = static_cast<std::uint32_t>(n);
-    at = DigitsLeftward(at, small, p.decimals);
-    if (p.decimals > 0) *--at = '.';
-    at = DigitsLeftward(at, small, whole);
-  } else {
-    at = DigitsLeftward(at, n, p.decimals);
-    if (p.decimals > 0) *--at = '.';
-    at = DigitsLeftward(at, n, whole);
-  }
+  char* at = DigitsLeftward(out + length, n, p.decimals);
+  if (p.decimals > 0) *--at = '.';
+  at = DigitsLeftward(at, n, whole);
   if (negative) *--at = '-';
   return length;
 }
@@ -133,15 +123,17 @@ int WritePatternExactly(char* out, double value, StoredWidth width, DigitPattern
 // reduction with its thirteen lines takes 4.8 us against its budget of 3.
 int WritePattern(char* out, double value, StoredWidth width, DigitPattern pattern) {
   const double magnitude = std::fabs(value);
-  if (width == StoredWidth::Int16 && pattern.decimals == 0)
-    return FixedFromUnits(out, value < 0, static_cast<std::uint64_t>(magnitude), pattern);
+  // Below 1e15 the magnitude's whole part fits a signed 64-bit integer, and
+  // truncating it is taking its floor.
+  if (width == StoredWidth::Int16 && pattern.decimals == 0 && magnitude < 1e15)
+    return FixedFromUnits(out, value < 0, static_cast<std::uint64_t>(static_cast<std::int64_t>(magnitude)), pattern);
   if (pattern.decimals <= 15 && magnitude < 1e15) {
     const int significant = SignificantDigitsOf(width);
     const double scaled = magnitude * kPowersOfTen[pattern.decimals];
     const double finest = kPowersOfTen[std::min(significant, 15) - 1];
     if (scaled < finest) {
-      const double whole = std::floor(scaled);
-      const double fraction = scaled - whole;
+      const auto whole = static_cast<std::int64_t>(scaled);
+      const double fraction = scaled - static_cast<double>(whole);
       const double hair = 2 * scaled / finest;
       if (std::fabs(fraction - 0.5) > hair) {
         auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);

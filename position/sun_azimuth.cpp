@@ -22,7 +22,10 @@ SunAzimuth AzimuthOfSun(double lat, double dec, double hour_angle, bool morning)
   SunAzimuth z;
   z.east = morning;
   z.south_latitude = lat < 0;
-  z.true_bearing = morning ? from_north : std::fmod(360 - from_north, 360.0);
+  // West of the meridian the bearing is 360° - Z, from 180 to 360 for Z from 0
+  // to 180 and so its own remainder: fmod only where it wraps (360 itself).
+  const double west = 360 - from_north;
+  z.true_bearing = morning ? from_north : west < 360 ? west : std::fmod(west, 360.0);
   z.from_pole = z.south_latitude ? 180 - from_north : from_north;
   return z;
 }
@@ -33,6 +36,10 @@ std::string AzimuthWords(const SunAzimuth& z) {
 }
 
 double OffMeridian(double true_bearing) {
-  double a = std::fmod(std::fabs(true_bearing), 180.0);
+  // From 180 to 360 the remainder by 180 is the exact difference; fmod is
+  // asked only beyond, which no true bearing reaches (a logbook asks on
+  // every row, and has 2 s for a million).
+  double a = std::fabs(true_bearing);
+  if (a >= 180) a = a < 360 ? a - 180 : std::fmod(a, 180.0);
   return a > 90 ? 180 - a : a;
 }
