@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/logbook/result_writer.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -46,30 +45,43 @@ constexpr QuotedBytes kQuoted;
 
 bool NeedsQuotes(char c) { return kQuoted.quoted[static_cast<unsigned char>(c)]; }
 
+// The most bytes `field` takes once written: every byte a doubled quote,
+// and the quotes round it.
+std::size_t MostCsvBytes(std::string_view field) { return 2 * field.size() + 2; }
+
+// Writes `field` at `out`, which has room for MostCsvBytes(field), and
+// returns where it ends. The field is copied as it is read, noting whether a
+// byte in it asks for quotes; only a field that does is written again,
+// quoted. One pass over the bytes of nearly every field, for the budget of a
+// million-row logbook in 2 s.
+char* PutCsvField(char* out, std::string_view field) {
+  bool quoted = false;
+  for (char c : field) {
+    *out++ = c;
+    quoted |= NeedsQuotes(c);
+  }
+  if (!quoted) return out;
+  out -= field.size();
+  *out++ = '"';
+  for (char c : field) {
+    if (c == '"') *out++ = '"';
+    *out++ = c;
+  }
+  *out++ = '"';
+  return out;
+}
+
 // What stands for a byte that starts no well-formed UTF-8 sequence: U+FFFD
 // REPLACEMENT CHARACTER, one for each such byte, so that a reader of the
 // JSON sees where a text was broken without the output ever being so.
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-void AppendNumber(std::string& out, long long n) {
-  char digits[24];
-  auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  out.append(digits, end);
-}
-
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view field) {
-  if (std::none_of(field.begin(), field.end(), NeedsQuotes)) {
-    out += field;
-    return;
-  }
-  out += '"';
-  for (char c : field) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
+  const std::size_t start = out.size();
+  out.resize(start + MostCsvBytes(field));
+  out.resize(static_cast<std::size_t>(PutCsvField(out.data() + start, field) - out.data()));
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -158,15 +170,24 @@ void ResultWriter::WriteHeader() {
 
 void ResultWriter::WriteCsv(const SightResult& result) {
   WriteHeader();
-  line_.clear();
-  AppendNumber(line_, result.row);
+  // The row is written into line_ through a pointer, with room made once
+  // for the most it can take, rather than field by field through appends:
+  // for the budget of a million-row logbook in 2 s.
+  constexpr std::size_t kRowNumberBytes = 24;
+  std::size_t most = kRowNumberBytes + 1;
+  for (const ResultField& field : kFields) {
+    if (Shows(field.shown)) most += 1 + MostCsvBytes(result.*field.text);
+  }
+  if (line_.size() < most) line_.resize(most);
+  char* const start = line_.data();
+  char* out = std::to_chars(start, start + kRowNumberBytes, result.row).ptr;
   for (const ResultField& field : kFields) {
     if (!Shows(field.shown)) continue;
-    line_ += ',';
-    AppendCsvField(line_, result.*field.text);
+    *out++ = ',';
+    out = PutCsvField(out, result.*field.text);
   }
-  line_ += '\n';
-  Put(line_);
+  *out++ = '\n';
+  Put({start, static_cast<std::size_t>(out - start)});
 }
 
 void ResultWriter::WriteJson(const SightResult& result) {
