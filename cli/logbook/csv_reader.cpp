@@ -14,19 +14,44 @@ constexpr std::size_t kBufferBytes = 64 * 1024;
 // gives) ends the reading here instead of never.
 constexpr std::size_t kLongestSkip = 16 * 1024 * 1024;
 
+// A set of bytes as a table, one look-up a byte.
+struct ByteSet {
+  bool in[256];
+  constexpr explicit ByteSet(std::string_view bytes) : in() {
+    for (char c : bytes) in[static_cast<unsigned char>(c)] = true;
+  }
+  bool operator()(char c) const { return in[static_cast<unsigned char>(c)]; }
+};
+// The bytes that end or break an unquoted field: separator, line ends,
+// quote, NUL.
+constexpr ByteSet kEndsPlain(std::string_view(",\n\r\"\0", 5));
+// The bytes that end a run of a quoted field: quote, NUL.
+constexpr ByteSet kEndsQuotedRun(std::string_view("\"\0", 2));
+
 }  // namespace
 
 CsvReader::CsvReader(std::FILE* in, Limits limits) : in_(in), limits_(limits), buffer_(kBufferBytes) {}
 
+// Takes more of the input after what the buffer holds. The row being read
+// stays, moved to the front of the buffer; the buffer doubles only when that
+// row fills it, which the limits bound.
 bool CsvReader::Refill() {
   if (eof_) return false;
-  len_ = std::fread(buffer_.data(), 1, buffer_.size(), in_);
-  pos_ = 0;
-  if (len_ == 0) {
+  if (row_start_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + row_start_, len_ - row_start_);
+    buffer_offset_ += row_start_;
+    pos_ -= row_start_;
+    len_ -= row_start_;
+    row_start_ = 0;
+  }
+  if (len_ == buffer_.size()) buffer_.resize(2 * buffer_.size());
+  const std::size_t got = std::fread(buffer_.data() + len_, 1, buffer_.size() - len_, in_);
+  if (got == 0) {
     eof_ = true;
     if (std::ferror(in_)) unreadable_ = std::strerror(errno);
     return false;
   }
+  len_ += got;
   return true;
 }
 
@@ -43,79 +68,51 @@ void CsvReader::SkipBom() {
   if (len_ >= 3 && static_cast<unsigned char>(buffer_[0]) == kBom[0] &&
       static_cast<unsigned char>(buffer_[1]) == kBom[1] && static_cast<unsigned char>(buffer_[2]) == kBom[2]) {
     pos_ = 3;
-    bytes_read_ = 3;
   }
 }
 
 bool CsvReader::Refuse(std::string why) {
-  error_ = "field " + std::to_string(ends_.size() + 1) + ": " + std::move(why);
+  error_ = "field " + std::to_string(spans_.size() + 1) + ": " + std::move(why);
   return false;
 }
 
 // After a bad row, reading goes on at the next line, if there is one.
 void CsvReader::SkipRestOfLine() {
-  for (std::size_t skipped = 0; skipped <= kLongestSkip; ++skipped) {
-    int c = Get();
-    if (c == kEnd || c == '\n') return;
+  std::size_t skipped = 0;
+  while (skipped <= kLongestSkip) {
+    row_start_ = pos_;  // nothing of the bad row is kept
+    if (pos_ == len_ && !Refill()) return;
+    const char* from = buffer_.data() + pos_;
+    const std::size_t look = std::min(len_ - pos_, kLongestSkip + 1 - skipped);
+    if (const void* line_feed = std::memchr(from, '\n', look)) {
+      pos_ += static_cast<std::size_t>(static_cast<const char*>(line_feed) - from) + 1;
+      return;
+    }
+    pos_ += look;
+    skipped += look;
   }
+  buffer_offset_ += pos_;
   eof_ = true;
-  pos_ = len_ = 0;
+  pos_ = len_ = row_start_ = 0;
   unreadable_ = "no line end within " + std::to_string(kLongestSkip) + " bytes after row " +
                 std::to_string(row_number_) + ", so no row after it can be found";
 }
 
-namespace {
-
-// The bytes that end or break a plain run: separator, line ends, quote, NUL.
-struct PlainBytes {
-  bool plain[256];
-  constexpr PlainBytes() : plain() {
-    for (int c = 0; c < 256; ++c) plain[c] = c != ',' && c != '\n' && c != '\r' && c != '"' && c != 0;
+// Where both limits are passed, the one reached first is named: the
+// field's, when both are reached at once.
+bool CsvReader::RefuseLimit() {
+  if (limits_.field_bytes <= limits_.row_bytes - row_bytes_) {
+    return Refuse("longer than " + std::to_string(limits_.field_bytes) + " bytes");
   }
-};
-constexpr PlainBytes kPlain;
-
-bool IsPlain(char c) { return kPlain.plain[static_cast<unsigned char>(c)]; }
-
-}  // namespace
-
-// The plain bytes up to the next byte that means something, taken as one
-// run straight from the buffer.
-bool CsvReader::AppendPlainRun() {
-  const char* start = buffer_.data() + pos_;
-  const char* stop = std::find_if_not(start, static_cast<const char*>(buffer_.data() + len_), IsPlain);
-  const auto run = static_cast<std::size_t>(stop - start);
-  if (!FitsLimits(run)) return false;
-  row_.append(start, run);
-  pos_ += run;
-  bytes_read_ += run;
-  return true;
-}
-
-// Whether `bytes` more fit the field and the row. Where both limits would be
-// passed, the one reached first is named.
-bool CsvReader::FitsLimits(std::size_t bytes) {
-  const std::size_t field_room = limits_.field_bytes - (row_.size() - field_start_);
-  const std::size_t row_room = limits_.row_bytes - row_.size();
-  return (bytes <= field_room && bytes <= row_room) || RefuseLimit(field_room <= row_room);
-}
-
-bool CsvReader::RefuseLimit(bool field_first) {
-  if (field_first) return Refuse("longer than " + std::to_string(limits_.field_bytes) + " bytes");
   return Refuse("the row is longer than " + std::to_string(limits_.row_bytes) + " bytes");
-}
-
-bool CsvReader::Append(char c) {
-  if (!FitsLimits(1)) return false;
-  row_.push_back(c);
-  return true;
 }
 
 // A quote left open takes every line after it into its field: say which
 // rows it took, so that the user looks for the quote and not in them.
-bool CsvReader::RefuseUnclosedQuote() {
-  const bool ends_with_line_feed = !row_.empty() && row_.back() == '\n';
-  const long long taken = line_feeds_in_quotes_ - (ends_with_line_feed ? 1 : 0);
+bool CsvReader::RefuseUnclosedQuote(std::string_view field) {
+  const long long line_feeds = std::count(field.begin(), field.end(), '\n');
+  const bool ends_with_line_feed = !field.empty() && field.back() == '\n';
+  const long long taken = line_feeds - (ends_with_line_feed ? 1 : 0);
   if (taken <= 0) return Refuse("a quoted field is not closed before the end of the input");
   const long long from = row_number_;
   if (taken == 1) return Refuse("an unclosed quote from row " + std::to_string(from) + " took in row " +
@@ -124,51 +121,95 @@ bool CsvReader::RefuseUnclosedQuote() {
               "\u2013" + std::to_string(from + taken));
 }
 
-// Reads one field and the separator after it; `row_ended` tells whether that
-// was a line end (or the end of the input) rather than a comma.
-bool CsvReader::ReadField(bool& row_ended) {
-  if (ends_.size() >= limits_.fields) {
-    return Refuse("more than " + std::to_string(limits_.fields) + " fields in the row");
+// After a carriage return only a line feed may come.
+bool CsvReader::TakeLineEnd(int& after) {
+  if (Get() != '\n') return Refuse("a carriage return that does not end the line");
+  after = '\n';
+  return true;
+}
+
+// An unquoted field is a view of the buffer: one scan finds its end, and its
+// limits are checked once, for the whole field.
+bool CsvReader::ReadPlainField(int& after) {
+  const std::size_t start = pos_ - row_start_;
+  std::size_t size = 0;
+  for (;;) {
+    const char* const end = buffer_.data() + len_;
+    const char* stop = buffer_.data() + pos_;
+    while (stop != end && !kEndsPlain(*stop)) ++stop;
+    pos_ = static_cast<std::size_t>(stop - buffer_.data());
+    size = pos_ - row_start_ - start;
+    if (size > FieldRoom()) {
+      // Reading goes on from the field's start; the line end after it is
+      // the same from any byte of it.
+      pos_ = row_start_ + start;
+      return RefuseLimit();
+    }
+    if (stop != end || !Refill()) break;
   }
-  field_start_ = row_.size();
-  int c = Peek();
-  if (c == '"') {
-    Get();
-    line_feeds_in_quotes_ = 0;
-    for (;;) {
-      c = Get();
-      if (c == kEnd) return RefuseUnclosedQuote();
-      if (c == 0) return Refuse("a NUL byte");
-      if (c == '"') {
-        if (Peek() != '"') break;
-        Get();
-      }
-      if (c == '\n') ++line_feeds_in_quotes_;
-      if (!Append(static_cast<char>(c))) return false;
+  const int c = Get();
+  if (c == '"') return Refuse("a quote inside a field that does not begin with one");
+  if (c == 0) return Refuse("a NUL byte");
+  after = c;
+  if (c == '\r' && !TakeLineEnd(after)) return false;
+  spans_.push_back({start, size});
+  row_bytes_ += size;
+  return true;
+}
+
+// A quoted field is read in runs up to the next quote or NUL, each copied
+// back over the quotes before it as it is read: its bytes, each doubled
+// quote made one, come to lie together in the buffer from where its opening
+// quote was, and the field is a view of them.
+bool CsvReader::ReadQuotedField(int& after) {
+  const std::size_t start = pos_ - row_start_;
+  ++pos_;  // the opening quote, which Peek has seen in the buffer
+  std::size_t size = 0;
+  for (;;) {
+    char* out = buffer_.data() + row_start_ + start + size;
+    const char* const end = buffer_.data() + len_;
+    const char* in = buffer_.data() + pos_;
+    const std::size_t room = FieldRoom() - size;
+    // No further than the first byte beyond the room, where the field is
+    // refused.
+    const char* const stop_at = static_cast<std::size_t>(end - in) > room ? in + room + 1 : end;
+    while (in != stop_at && !kEndsQuotedRun(*in)) *out++ = *in++;
+    const auto run = static_cast<std::size_t>(in - (buffer_.data() + pos_));
+    pos_ += run;
+    size += run;
+    if (run > room) return RefuseLimit();  // just after the byte beyond it
+    if (in == end) {
+      if (!Refill()) return RefuseUnclosedQuote({buffer_.data() + row_start_ + start, size});
+      continue;
     }
-    c = Get();
-    if (c == '\r') {
-      if (Get() != '\n') return Refuse("a carriage return that does not end the line");
-      c = '\n';
-    }
-    if (c != ',' && c != '\n' && c != kEnd) return Refuse("text after the closing quote");
-  } else {
-    for (;;) {
-      if (!AppendPlainRun()) return false;
-      c = Get();
-      if (c == ',' || c == '\n' || c == kEnd) break;
-      if (c == '\r') {
-        if (Get() != '\n') return Refuse("a carriage return that does not end the line");
-        c = '\n';
-        break;
-      }
-      if (c == '"') return Refuse("a quote inside a field that does not begin with one");
-      if (c == 0) return Refuse("a NUL byte");
-      if (!Append(static_cast<char>(c))) return false;
-    }
+    ++pos_;
+    if (*in == 0) return Refuse("a NUL byte");
+    if (Peek() != '"') break;  // the closing quote
+    ++pos_;
+    if (size + 1 > FieldRoom()) return RefuseLimit();
+    buffer_[row_start_ + start + size] = '"';
+    ++size;
   }
-  ends_.push_back(row_.size());
-  row_ended = (c != ',');
+  int c = Get();
+  if (c == '\r') {
+    if (!TakeLineEnd(c)) return false;
+  } else if (c != ',' && c != '\n' && c != kEnd) {
+    return Refuse("text after the closing quote");
+  }
+  after = c;
+  spans_.push_back({start, size});
+  row_bytes_ += size;
+  return true;
+}
+
+// Reads the fields of a row up to its line end (or the end of the input).
+bool CsvReader::ReadRow() {
+  for (int after = ','; after == ',';) {
+    if (spans_.size() >= limits_.fields) {
+      return Refuse("more than " + std::to_string(limits_.fields) + " fields in the row");
+    }
+    if (!(Peek() == '"' ? ReadQuotedField(after) : ReadPlainField(after))) return false;
+  }
   return true;
 }
 
@@ -177,13 +218,14 @@ CsvReader::Result CsvReader::Next() {
     started_ = true;
     SkipBom();
   }
-  row_.clear();
-  ends_.clear();
+  spans_.clear();
+  row_bytes_ = 0;
   fields_.clear();
   error_.clear();
   // Empty lines hold no sight; they count as rows all the same, so that the
   // numbers are those of the file's lines wherever no quoted field spans two.
   for (;;) {
+    row_start_ = pos_;
     int c = Peek();
     if (c == kEnd) return Result::End;
     ++row_number_;
@@ -203,20 +245,14 @@ CsvReader::Result CsvReader::Next() {
     }
     break;
   }
-  bool row_ended = false;
-  while (!row_ended) {
-    if (!ReadField(row_ended)) {
-      // A field open at the end of the input has nothing after it to skip.
-      SkipRestOfLine();
-      return Result::Error;
-    }
+  if (!ReadRow()) {
+    // A field open at the end of the input has nothing after it to skip.
+    SkipRestOfLine();
+    return Result::Error;
   }
-  std::size_t start = 0;
-  for (std::size_t end : ends_) {
-    fields_.emplace_back(row_.data() + start, end - start);
-    start = end;
-  }
-  return CheckFieldCount(ends_.size());
+  const char* row = buffer_.data() + row_start_;
+  for (const Span& span : spans_) fields_.emplace_back(row + span.start, span.size);
+  return CheckFieldCount(spans_.size());
 }
 
 CsvReader::Result CsvReader::CheckFieldCount(std::size_t count) {

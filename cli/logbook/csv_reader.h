@@ -44,7 +44,7 @@ class CsvReader {
   // The row that Next() last read or refused, counting from 1.
   long long RowNumber() const { return row_number_; }
   // Bytes taken from the input so far.
-  std::size_t BytesRead() const { return bytes_read_; }
+  std::size_t BytesRead() const { return buffer_offset_ + pos_; }
   // Why the input itself cannot be read on, as against bad rows in it: the
   // system's reason for a failed read, or a bad row whose line has no end
   // within a row's limit (NUL bytes without end, as /dev/zero gives). Empty
@@ -62,10 +62,7 @@ class CsvReader {
   }
   int Get() {
     const int c = Peek();
-    if (c != kEnd) {
-      ++pos_;
-      ++bytes_read_;
-    }
+    if (c != kEnd) ++pos_;
     return c;
   }
   bool Refill();
@@ -73,30 +70,44 @@ class CsvReader {
   // Refuses the row for a fault of its current field; always false.
   bool Refuse(std::string why);
   void SkipRestOfLine();
-  bool ReadField(bool& row_ended);
-  bool FitsLimits(std::size_t bytes);
-  bool RefuseLimit(bool field_first);
-  bool RefuseUnclosedQuote();
-  bool Append(char c);
-  bool AppendPlainRun();
+  bool ReadRow();
+  bool ReadPlainField(int& after);
+  bool ReadQuotedField(int& after);
+  bool TakeLineEnd(int& after);
+  // The most bytes the field being read may hold, by the field's limit and
+  // the room the row's limit leaves it.
+  std::size_t FieldRoom() const {
+    const std::size_t row_room = limits_.row_bytes - row_bytes_;
+    return limits_.field_bytes < row_room ? limits_.field_bytes : row_room;
+  }
+  bool RefuseLimit();
+  bool RefuseUnclosedQuote(std::string_view field);
   Result CheckFieldCount(std::size_t count);
+
+  // Where a field lies in the buffer, from the start of its row.
+  struct Span {
+    std::size_t start;
+    std::size_t size;
+  };
 
   std::FILE* in_;
   Limits limits_;
+  // The input from the start of the row being read: a row is read where it
+  // lies, and its fields are views of it, so that the buffer grows only for
+  // a row longer than it (and never past what the limits let a row hold).
   std::vector<char> buffer_;
+  std::size_t row_start_ = 0;
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
+  std::size_t buffer_offset_ = 0;  // of buffer_[0] in the input
   bool eof_ = false;
   std::string unreadable_;
   bool started_ = false;
 
-  std::string row_;                      // the fields' bytes, one after another
-  std::vector<std::size_t> ends_;        // where each field ends in row_
-  long long line_feeds_in_quotes_ = 0;   // of the field being read
+  std::vector<Span> spans_;         // of the fields read so far in the row
+  std::size_t row_bytes_ = 0;       // their bytes together
   std::vector<std::string_view> fields_;
-  std::size_t expected_fields_ = 0;      // set by the first row
-  std::size_t field_start_ = 0;
+  std::size_t expected_fields_ = 0;  // set by the first row
   std::string error_;
   long long row_number_ = 0;
-  std::size_t bytes_read_ = 0;
 };

@@ -170,6 +170,31 @@ TEST(CsvReaderStream, PlainRowsAndRowsAtTheLimitsReadAlikeAcrossTheBuffer) {
   EXPECT_EQ(ReadAll(text, limits), expected);
 }
 
+// A row longer than the reader's buffer is read whole, its doubled quotes
+// made one wherever the buffer's end falls among them.
+TEST(CsvReaderStream, ARowLongerThanTheBufferIsWhole) {
+  const std::string plain(60000, 'x');
+  const std::string quotes(30000, '"');
+  std::string doubled;
+  for (int i = 0; i < 15001; ++i) doubled += i % 2 == 0 ? "ab\"\"" : "\r\n";
+  std::string unescaped;
+  for (int i = 0; i < 15001; ++i) unescaped += i % 2 == 0 ? "ab\"" : "\r\n";
+  const std::string text = "a,b,c,d\n" + plain + ",\"" + std::string(60000, '"') + "\",\"" + doubled + "\"," + plain +
+                           "\n1,2,3,4\n";
+  EXPECT_EQ(ReadAll(text), (std::vector<Read>{{1, "a|b|c|d"}, {2, plain + "|" + quotes + "|" + unescaped + "|" + plain},
+                                              {3, "1|2|3|4"}}));
+}
+
+// A quoted field refused at its limit is left at the byte beyond it: the
+// next line starts at the line end after that byte, inside the quotes.
+TEST(CsvReaderLimits, AQuotedFieldBeyondItsLimitIsLeftWhereItPassedIt) {
+  auto rows = ReadAll("a\n\"" + std::string(65537, 'x') + "\nb\"\n2\n");
+  EXPECT_EQ(rows, (std::vector<Read>{{1, "a"},
+                                     {2, "error: field 1: longer than 65536 bytes"},
+                                     {3, "error: field 1: a quote inside a field that does not begin with one"},
+                                     {4, "2"}}));
+}
+
 TEST(CsvReaderStream, EmptyInputHasNoRows) {
   EXPECT_TRUE(ReadAll("").empty());
   EXPECT_TRUE(ReadAll("\xEF\xBB\xBF").empty());
