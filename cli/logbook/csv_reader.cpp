@@ -27,10 +27,14 @@ struct ByteSet {
 constexpr ByteSet kEndsPlain(std::string_view(",\n\r\"\0", 5));
 // The bytes that end a run of a quoted field: quote, NUL.
 constexpr ByteSet kEndsQuotedRun(std::string_view("\"\0", 2));
+// Stands after the last byte the buffer holds: a NUL, which ends a field's
+// scan as any NUL does.
+constexpr char kBufferEnd = '\0';
 
 }  // namespace
 
-CsvReader::CsvReader(std::FILE* in, Limits limits) : in_(in), limits_(limits), buffer_(kBufferBytes) {}
+// One byte more than the buffer holds, for the byte after its last.
+CsvReader::CsvReader(std::FILE* in, Limits limits) : in_(in), limits_(limits), buffer_(kBufferBytes + 1, kBufferEnd) {}
 
 // Takes more of the input after what the buffer holds. The row being read
 // stays, moved to the front of the buffer; the buffer doubles only when that
@@ -43,15 +47,18 @@ bool CsvReader::Refill() {
     pos_ -= row_start_;
     len_ -= row_start_;
     row_start_ = 0;
+    buffer_[len_] = kBufferEnd;
   }
-  if (len_ == buffer_.size()) buffer_.resize(2 * buffer_.size());
-  const std::size_t got = std::fread(buffer_.data() + len_, 1, buffer_.size() - len_, in_);
+  const std::size_t room = buffer_.size() - 1;
+  if (len_ == room) buffer_.resize(2 * room + 1);
+  const std::size_t got = std::fread(buffer_.data() + len_, 1, buffer_.size() - 1 - len_, in_);
   if (got == 0) {
     eof_ = true;
     if (std::ferror(in_)) unreadable_ = std::strerror(errno);
     return false;
   }
   len_ += got;
+  buffer_[len_] = kBufferEnd;
   return true;
 }
 
@@ -61,9 +68,10 @@ void CsvReader::SkipBom() {
   // shorter than the mark.
   if (Peek() == kEnd) return;
   while (len_ < 3 && !eof_) {
-    std::size_t more = std::fread(buffer_.data() + len_, 1, buffer_.size() - len_, in_);
+    std::size_t more = std::fread(buffer_.data() + len_, 1, buffer_.size() - 1 - len_, in_);
     if (more == 0) break;
     len_ += more;
+    buffer_[len_] = kBufferEnd;
   }
   if (len_ >= 3 && static_cast<unsigned char>(buffer_[0]) == kBom[0] &&
       static_cast<unsigned char>(buffer_[1]) == kBom[1] && static_cast<unsigned char>(buffer_[2]) == kBom[2]) {
@@ -94,6 +102,7 @@ void CsvReader::SkipRestOfLine() {
   buffer_offset_ += pos_;
   eof_ = true;
   pos_ = len_ = row_start_ = 0;
+  buffer_[0] = kBufferEnd;
   unreadable_ = "no line end within " + std::to_string(kLongestSkip) + " bytes after row " +
                 std::to_string(row_number_) + ", so no row after it can be found";
 }
@@ -125,35 +134,6 @@ bool CsvReader::RefuseUnclosedQuote(std::string_view field) {
 bool CsvReader::TakeLineEnd(int& after) {
   if (Get() != '\n') return Refuse("a carriage return that does not end the line");
   after = '\n';
-  return true;
-}
-
-// An unquoted field is a view of the buffer: one scan finds its end, and its
-// limits are checked once, for the whole field.
-bool CsvReader::ReadPlainField(int& after) {
-  const std::size_t start = pos_ - row_start_;
-  std::size_t size = 0;
-  for (;;) {
-    const char* const end = buffer_.data() + len_;
-    const char* stop = buffer_.data() + pos_;
-    while (stop != end && !kEndsPlain(*stop)) ++stop;
-    pos_ = static_cast<std::size_t>(stop - buffer_.data());
-    size = pos_ - row_start_ - start;
-    if (size > FieldRoom()) {
-      // Reading goes on from the field's start; the line end after it is
-      // the same from any byte of it.
-      pos_ = row_start_ + start;
-      return RefuseLimit();
-    }
-    if (stop != end || !Refill()) break;
-  }
-  const int c = Get();
-  if (c == '"') return Refuse("a quote inside a field that does not begin with one");
-  if (c == 0) return Refuse("a NUL byte");
-  after = c;
-  if (c == '\r' && !TakeLineEnd(after)) return false;
-  spans_.push_back({start, size});
-  row_bytes_ += size;
   return true;
 }
 
@@ -203,14 +183,46 @@ bool CsvReader::ReadQuotedField(int& after) {
 }
 
 // Reads the fields of a row up to its line end (or the end of the input).
+// An unquoted field, nearly every field of a logbook, is found by one scan
+// of the buffer to the byte that ends it, checked against the limits once,
+// and kept as a view of the buffer, all in this one loop over the row: for
+// the budget of a million-row logbook in 2 s.
 bool CsvReader::ReadRow() {
-  for (int after = ','; after == ',';) {
+  for (;;) {
     if (spans_.size() >= limits_.fields) {
       return Refuse("more than " + std::to_string(limits_.fields) + " fields in the row");
     }
-    if (!(Peek() == '"' ? ReadQuotedField(after) : ReadPlainField(after))) return false;
+    if (Peek() == '"') {
+      int after = kEnd;
+      if (!ReadQuotedField(after)) return false;
+      if (after != ',') return true;
+      continue;
+    }
+    const std::size_t start = pos_ - row_start_;
+    for (;;) {
+      // The byte after the buffer's last ends a field too, so the scan
+      // needs no test of where the buffer ends.
+      const char* stop = buffer_.data() + pos_;
+      while (!kEndsPlain(*stop)) ++stop;
+      pos_ = static_cast<std::size_t>(stop - buffer_.data());
+      // A field beyond the limits is refused before more of it is read.
+      if (pos_ != len_ || pos_ - row_start_ - start > FieldRoom() || !Refill()) break;
+    }
+    const std::size_t size = pos_ - row_start_ - start;
+    if (size > FieldRoom()) {
+      // Reading goes on from the field's start; the line end after it is
+      // the same from any byte of it.
+      pos_ = row_start_ + start;
+      return RefuseLimit();
+    }
+    int c = Get();
+    if (c == '"') return Refuse("a quote inside a field that does not begin with one");
+    if (c == 0) return Refuse("a NUL byte");
+    if (c == '\r' && !TakeLineEnd(c)) return false;
+    spans_.push_back({start, size});
+    row_bytes_ += size;
+    if (c != ',') return true;
   }
-  return true;
 }
 
 CsvReader::Result CsvReader::Next() {

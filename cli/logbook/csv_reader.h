@@ -71,7 +71,6 @@ class CsvReader {
   bool Refuse(std::string why);
   void SkipRestOfLine();
   bool ReadRow();
-  bool ReadPlainField(int& after);
   bool ReadQuotedField(int& after);
   bool TakeLineEnd(int& after);
   // The most bytes the field being read may hold, by the field's limit and

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Rfc4180, CsvReaderCases, testing::Values(
   ReaderCase{"plain_lf", "a,b\n1,2\n", {{1, "a|b"}, {2, "1|2"}}},
   ReaderCase{"crlf", "a,b\r\n1,2\r\n", {{1, "a|b"}, {2, "1|2"}}},
   ReaderCase{"no_final_line_end", "a,b\n1,2", {{1, "a|b"}, {2, "1|2"}}},
+  ReaderCase{"empty_last_field_without_line_end", "abc,d\nx,", {{1, "abc|d"}, {2, "x|"}}},
   ReaderCase{"byte_order_mark", "\xEF\xBB\xBFgmt,dec\n1,2\n", {{1, "gmt|dec"}, {2, "1|2"}}},
   ReaderCase{"mark_only_at_start", "a\n\xEF\xBB\xBF" "b\n", {{1, "a"}, {2, "\xEF\xBB\xBF" "b"}}},
   ReaderCase{"quoted_comma", "a,b\n\"10 00.0, N\",2\n", {{1, "a|b"}, {2, "10 00.0, N|2"}}},
