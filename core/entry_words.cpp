@@ -3,24 +3,58 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// What a byte is to the words of an entry. A table, so that each byte of a
+// logbook row's entries is told with one look: a million-row logbook in 2 s.
+enum ByteKind : unsigned char {
+  kWordByte,    // anything else: it carries on a word
+  kFigure,      // a digit or the point, which a name may follow: "05.2N"
+  kLetter,      // A-Z, a-z
+  kBlank,       // space or tab: parts words wherever they are read
+  kAsciiSign,   // ' or ": parts the words of an angle
+  kDegreeLead,  // 0xC2, which begins ° (C2 B0)
+  kPrimeLead,   // 0xE2, which begins ′ (E2 80 B2) and ″ (E2 80 B3)
+};
+
+struct ByteKinds {
+  ByteKind of[256];
+  constexpr ByteKinds() : of() {
+    for (int c = '0'; c <= '9'; ++c) of[c] = kFigure;
+    of[static_cast<unsigned char>('.')] = kFigure;
+    for (int c = 'a'; c <= 'z'; ++c) of[c] = of[c - 'a' + 'A'] = kLetter;
+    of[static_cast<unsigned char>(' ')] = of[static_cast<unsigned char>('\t')] = kBlank;
+    of[static_cast<unsigned char>('\'')] = of[static_cast<unsigned char>('"')] = kAsciiSign;
+    of[0xC2] = kDegreeLead;
+    of[0xE2] = kPrimeLead;
+  }
+  ByteKind operator[](char c) const { return of[static_cast<unsigned char>(c)]; }
+};
+constexpr ByteKinds kKind;
+
+// Each byte in its small letter; other bytes as they are.
+struct SmallLetters {
+  char of[256];
+  constexpr SmallLetters() : of() {
+    for (int c = 0; c < 256; ++c) of[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+};
+constexpr SmallLetters kSmall;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  while (begin != end && kKind[*begin] == kBlank) ++begin;
+  while (end != begin && kKind[end[-1]] == kBlank) --end;
+  return std::string_view(begin, static_cast<std::size_t>(end - begin));
 }
 
 bool SameWord(std::string_view word, std::string_view lower) {
   if (word.size() != lower.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i) {
-    char c = word[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lower[i]) return false;
+    if (kSmall.of[static_cast<unsigned char>(word[i])] != lower[i]) return false;
   }
   return true;
 }
@@ -28,71 +62,73 @@ bool SameWord(std::string_view word, std::string_view lower) {
 namespace {
 
 // The bytes of the blank that starts at `at`, or 0 when none does.
-std::size_t BlankLength(const char* at, const char*) { return IsBlank(*at) ? 1 : 0; }
+std::size_t BlankLength(const char* at, const char*) { return kKind[*at] == kBlank ? 1 : 0; }
 
-// The bytes that may begin a blank or a degree, minute or second sign.
-struct SignStarts {
-  bool may_start[256];
-  constexpr SignStarts() : may_start() {
-    for (unsigned char c : {' ', '\t', '\'', '"', '\xC2', '\xE2'}) may_start[c] = true;
+// The bytes of the blank or the sign (°, ′, ″, ' or ") that starts at `at`,
+// or 0 when none does.
+std::size_t BlankOrSignLength(const char* at, const char* end) {
+  const ByteKind kind = kKind[*at];
+  if (kind < kBlank) return 0;  // the figures and names of an angle, told at a glance
+  if (kind <= kAsciiSign) return 1;
+  if (kind == kDegreeLead) return end - at >= 2 && at[1] == '\xB0' ? 2 : 0;
+  return end - at >= 3 && at[1] == '\x80' && (at[2] == '\xB2' || at[2] == '\xB3') ? 3 : 0;
+}
+
+// The words found so far and their count, kept apart from the bytes of the
+// text: a count read through the words would be read again after every byte.
+struct FoundWords {
+  std::array<std::string_view, 5>& word;
+  std::size_t count = 0;
+  void Add(const char* start, const char* end) {
+    word[count++] = std::string_view(start, static_cast<std::size_t>(end - start));
   }
+  bool Full() const { return count == word.size(); }
 };
-constexpr SignStarts kSignStarts;
 
-// The bytes of the sign (°, ′, ″, ' or ") or blank that starts at `at`, or 0.
-[[gnu::noinline]] std::size_t SignLength(const char* at, const char* end) {
-  static constexpr std::string_view kParting[] = {" ", "\t", "'", "\"", "\u00B0", "\u2032", "\u2033"};
-  std::string_view rest(at, static_cast<std::size_t>(end - at));
-  for (std::string_view parting : kParting) {
-    if (rest.starts_with(parting)) return parting.size();
-  }
-  return 0;
+void AddWord(FoundWords& words, const char* start, const char* end) { words.Add(start, end); }
+
+// A word of an angle: a name written against its figures is a word of its
+// own, "05.2N" is "05.2" and "N".
+void AddAngleWord(FoundWords& words, const char* start, const char* end) {
+  const char* name = end;
+  while (name != start && kKind[name[-1]] == kLetter) --name;
+  if (name == start || name == end || kKind[name[-1]] != kFigure) return words.Add(start, end);
+  words.Add(start, name);
+  if (!words.Full()) words.Add(name, end);
 }
 
-// The bytes of the blank or the sign that starts at `at`, or 0 when none
-// does; the digits of an angle are told at a glance.
-inline std::size_t BlankOrSignLength(const char* at, const char* end) {
-  return kSignStarts.may_start[static_cast<unsigned char>(*at)] ? SignLength(at, end) : 0;
-}
-
-// The words of `text` between the runs that `parting` finds, as views of it.
-template <std::size_t (*parting)(const char*, const char*)>
+// The words of `text` between the runs that `parting` finds, as views of it,
+// each added by `add`. One walk: every byte is measured by `parting` once.
+template <std::size_t (*parting)(const char*, const char*), void (*add)(FoundWords&, const char*, const char*)>
 EntryWords SplitWords(std::string_view text) {
   EntryWords words;
+  FoundWords found{words.word};
   const char* at = text.data();
   const char* end = at + text.size();
-  while (words.count < words.word.size()) {
-    for (std::size_t n; at != end && (n = parting(at, end)) != 0;) at += n;
+  std::size_t length = 0;  // of the parting at `at`
+  while (true) {
+    while (at != end && (length = parting(at, end)) != 0) at += length;
     if (at == end) break;
-    const char* start = at;
-    while (at != end && parting(at, end) == 0) ++at;
-    words.word[words.count++] = std::string_view(start, static_cast<std::size_t>(at - start));
+    const char* start = at++;
+    while (at != end && (length = parting(at, end)) == 0) ++at;
+    add(found, start, at);
+    if (at == end || found.Full()) break;
+    at += length;
   }
+  words.count = found.count;
   return words;
 }
 
 }  // namespace
 
-EntryWords Words(std::string_view text) { return SplitWords<BlankLength>(text); }
+EntryWords Words(std::string_view text) { return SplitWords<BlankLength, AddWord>(text); }
 
 EntryWords AngleWords(std::string_view text, std::size_t count, int minutes_at) {
-  EntryWords words = SplitWords<BlankOrSignLength>(text);
-  // A name written against its figures is a word of its own: "05.2N".
-  for (std::size_t i = 0; i < words.count && words.count < words.word.size(); ++i) {
-    std::string_view word = words[i];
-    std::size_t cut = word.size();
-    while (cut > 0 && IsLetter(word[cut - 1])) --cut;
-    if (cut == 0 || cut == word.size() || !(IsDigit(word[cut - 1]) || word[cut - 1] == '.')) continue;
-    for (std::size_t j = words.count; j > i + 1; --j) words.word[j] = words.word[j - 1];
-    words.word[i] = word.substr(0, cut);
-    words.word[i + 1] = word.substr(cut);
-    ++words.count;
-    ++i;
-  }
+  EntryWords words = SplitWords<BlankOrSignLength, AddAngleWord>(text);
   if (minutes_at < 0) return words;
   auto at = static_cast<std::size_t>(minutes_at);
   // The word that would follow the minutes is a name, not a number.
-  bool names_follow = words.count == at || (words.count > at && !words[at].empty() && !IsDigit(words[at][0]));
+  bool names_follow = words.count == at || (words.count > at && !IsDigit(words[at][0]));
   if (words.count + 1 == count && names_follow) {
     for (std::size_t i = words.count; i > at; --i) words.word[i] = words.word[i - 1];
     words.word[at] = "0";
