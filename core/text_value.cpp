@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -11,15 +12,26 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+// Blanks, tabs and line feeds, told with one look at a table: a logbook
+// reads some thirty texts a row (a million-row logbook in 2 s).
+struct Blanks {
+  bool is[256];
+  constexpr Blanks() : is() {
+    for (unsigned char c : {' ', '\t', '\n'}) is[c] = true;
+  }
+};
+constexpr Blanks kBlanks;
+
+bool IsBlank(char c) { return kBlanks.is[static_cast<unsigned char>(c)]; }
 
 constexpr int kExactDigits = 15;  // 10^15 < 2^53: a mantissa of 15 digits is exact
 
 // The nearest double to the digits of a span with at most one point and
 // blanks among them, from from_chars, which never looks at the locale: "."
-// is the point everywhere. Out of line, so that the short numbers do not pay
+// is the point everywhere; negative when `negative`, but never a negative
+// zero. Out of line, and called last, so that the short numbers do not pay
 // for its string.
-[[gnu::noinline]] double NearestDouble(std::string_view span) {
+[[gnu::noinline]] double NearestDouble(std::string_view span, bool negative) {
   std::string digits;
   for (char c : span)
     if (!IsBlank(c)) digits.push_back(c);
@@ -31,7 +43,8 @@ constexpr int kExactDigits = 15;  // 10^15 < 2^53: a mantissa of 15 digits is ex
     const std::string_view whole = std::string_view(digits).substr(0, digits.find('.'));
     value = whole.find_first_not_of('0') != std::string_view::npos ? std::numeric_limits<double>::infinity() : 0.0;
   }
-  return value;
+  if (value == 0.0) return 0.0;
+  return negative ? -value : value;
 }
 
 }  // namespace
@@ -39,37 +52,41 @@ constexpr int kExactDigits = 15;  // 10^15 < 2^53: a mantissa of 15 digits is ex
 // Blanks, tabs and line feeds are dropped wherever they stand; then a sign,
 // then digits with at most one point, up to the first other character.
 double TextValue(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  const bool negative = i < text.size() && text[i] == '-';
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at != end && IsBlank(*at)) ++at;
+  const bool negative = at != end && *at == '-';
+  if (at != end && (*at == '-' || *at == '+')) ++at;
 
-  const std::size_t start = i;
-  int digits = 0;
-  int digits_before_point = -1;  // until the point is seen
+  // One scan: the digits gather into the mantissa, and the blanks and the
+  // point among them are counted instead of the digits, which are many more.
+  const char* const start = at;
   std::uint64_t mantissa = 0;
-  for (; i < text.size(); ++i) {
-    const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+  std::ptrdiff_t others = 0;         // blanks and the point
+  std::ptrdiff_t before_point = -1;  // the digits before the point, once it is seen
+  for (; at != end; ++at) {
+    const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
     if (digit < 10) {
-      ++digits;
       mantissa = mantissa * 10 + digit;
-    } else if (text[i] == '.' && digits_before_point < 0) {
-      digits_before_point = digits;
-    } else if (!IsBlank(text[i])) {
+    } else if (*at == '.' && before_point < 0) {
+      before_point = at - start - others++;
+    } else if (IsBlank(*at)) {
+      ++others;
+    } else {
       break;
     }
   }
-  if (digits == 0) return 0.0;
+  const std::ptrdiff_t digits = at - start - others;
+  if (digits > kExactDigits) return NearestDouble(std::string_view(start, static_cast<std::size_t>(at - start)), negative);
   // Up to 15 digits, the mantissa and 10^places are exact, so their quotient
-  // is rounded once: the very double that from_chars gives. This path is
-  // kept for speed: a logbook reads some thirty texts a row, and from_chars
-  // for every one costs a million-row logbook half a second of its 2 s.
-  const int places = digits_before_point < 0 ? 0 : digits - digits_before_point;
-  const double value = digits <= kExactDigits
-                           ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[places]
-                           : NearestDouble(text.substr(start, i - start));
-  if (value == 0.0) return 0.0;  // never a negative zero
-  return negative ? -value : value;
+  // is rounded once: the very double that from_chars gives, and rounding to
+  // nearest is the same for either sign. This path is kept for speed: a
+  // logbook reads some thirty texts a row, and from_chars for every one costs
+  // a million-row logbook half a second of its 2 s.
+  if (mantissa == 0) return 0.0;  // no digit, or only zeros: never a negative zero
+  const std::ptrdiff_t places = before_point < 0 ? 0 : digits - before_point;
+  const auto whole = static_cast<std::int64_t>(mantissa);
+  return static_cast<double>(negative ? -whole : whole) / kPowersOfTen[places];
 }
 
 double RoundHalfUp(double x, double k) { return std::floor(x * k + 0.5) / k; }
