@@ -41,6 +41,12 @@ CsvReader::CsvReader(std::FILE* in, Limits limits) : in_(in), limits_(limits), b
 // row fills it, which the limits bound.
 bool CsvReader::Refill() {
   if (eof_) return false;
+  // The fields read so far are views of the row: they are held as offsets
+  // in it while it moves.
+  field_offsets_.clear();
+  for (std::string_view field : fields_) {
+    field_offsets_.push_back(static_cast<std::size_t>(field.data() - (buffer_.data() + row_start_)));
+  }
   if (row_start_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + row_start_, len_ - row_start_);
     buffer_offset_ += row_start_;
@@ -51,6 +57,9 @@ bool CsvReader::Refill() {
   }
   const std::size_t room = buffer_.size() - 1;
   if (len_ == room) buffer_.resize(2 * room + 1);
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    fields_[i] = {buffer_.data() + field_offsets_[i], fields_[i].size()};
+  }
   const std::size_t got = std::fread(buffer_.data() + len_, 1, buffer_.size() - 1 - len_, in_);
   if (got == 0) {
     eof_ = true;
@@ -80,7 +89,7 @@ void CsvReader::SkipBom() {
 }
 
 bool CsvReader::Refuse(std::string why) {
-  error_ = "field " + std::to_string(spans_.size() + 1) + ": " + std::move(why);
+  error_ = "field " + std::to_string(fields_.size() + 1) + ": " + std::move(why);
   return false;
 }
 
@@ -177,7 +186,7 @@ bool CsvReader::ReadQuotedField(int& after) {
     return Refuse("text after the closing quote");
   }
   after = c;
-  spans_.push_back({start, size});
+  fields_.emplace_back(buffer_.data() + row_start_ + start, size);
   row_bytes_ += size;
   return true;
 }
@@ -189,7 +198,7 @@ bool CsvReader::ReadQuotedField(int& after) {
 // the budget of a million-row logbook in 2 s.
 bool CsvReader::ReadRow() {
   for (;;) {
-    if (spans_.size() >= limits_.fields) {
+    if (fields_.size() >= limits_.fields) {
       return Refuse("more than " + std::to_string(limits_.fields) + " fields in the row");
     }
     if (Peek() == '"') {
@@ -199,6 +208,7 @@ bool CsvReader::ReadRow() {
       continue;
     }
     const std::size_t start = pos_ - row_start_;
+    const std::size_t room = FieldRoom();
     for (;;) {
       // The byte after the buffer's last ends a field too, so the scan
       // needs no test of where the buffer ends.
@@ -206,20 +216,20 @@ bool CsvReader::ReadRow() {
       while (!kEndsPlain(*stop)) ++stop;
       pos_ = static_cast<std::size_t>(stop - buffer_.data());
       // A field beyond the limits is refused before more of it is read.
-      if (pos_ != len_ || pos_ - row_start_ - start > FieldRoom() || !Refill()) break;
+      if (pos_ != len_ || pos_ - row_start_ - start > room || !Refill()) break;
     }
     const std::size_t size = pos_ - row_start_ - start;
-    if (size > FieldRoom()) {
+    if (size > room) {
       // Reading goes on from the field's start; the line end after it is
       // the same from any byte of it.
       pos_ = row_start_ + start;
       return RefuseLimit();
     }
-    int c = Get();
+    int c = pos_ == len_ ? kEnd : static_cast<unsigned char>(buffer_[pos_++]);
     if (c == '"') return Refuse("a quote inside a field that does not begin with one");
     if (c == 0) return Refuse("a NUL byte");
     if (c == '\r' && !TakeLineEnd(c)) return false;
-    spans_.push_back({start, size});
+    fields_.emplace_back(buffer_.data() + row_start_ + start, size);
     row_bytes_ += size;
     if (c != ',') return true;
   }
@@ -230,7 +240,6 @@ CsvReader::Result CsvReader::Next() {
     started_ = true;
     SkipBom();
   }
-  spans_.clear();
   row_bytes_ = 0;
   fields_.clear();
   error_.clear();
@@ -258,13 +267,12 @@ CsvReader::Result CsvReader::Next() {
     break;
   }
   if (!ReadRow()) {
+    fields_.clear();
     // A field open at the end of the input has nothing after it to skip.
     SkipRestOfLine();
     return Result::Error;
   }
-  const char* row = buffer_.data() + row_start_;
-  for (const Span& span : spans_) fields_.emplace_back(row + span.start, span.size);
-  return CheckFieldCount(spans_.size());
+  return CheckFieldCount(fields_.size());
 }
 
 CsvReader::Result CsvReader::CheckFieldCount(std::size_t count) {

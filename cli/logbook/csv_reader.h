@@ -83,12 +83,6 @@ class CsvReader {
   bool RefuseUnclosedQuote(std::string_view field);
   Result CheckFieldCount(std::size_t count);
 
-  // Where a field lies in the buffer, from the start of its row.
-  struct Span {
-    std::size_t start;
-    std::size_t size;
-  };
-
   std::FILE* in_;
   Limits limits_;
   // The input from the start of the row being read: a row is read where it
@@ -103,9 +97,9 @@ class CsvReader {
   std::string unreadable_;
   bool started_ = false;
 
-  std::vector<Span> spans_;         // of the fields read so far in the row
-  std::size_t row_bytes_ = 0;       // their bytes together
-  std::vector<std::string_view> fields_;
+  std::vector<std::string_view> fields_;  // read so far in the row
+  std::size_t row_bytes_ = 0;              // their bytes together
+  std::vector<std::size_t> field_offsets_;  // in the row, while it moves
   std::size_t expected_fields_ = 0;  // set by the first row
   std::string error_;
   long long row_number_ = 0;
