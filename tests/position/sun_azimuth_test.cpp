@@ -35,6 +35,9 @@ TEST(SunAzimuth, TheQuadrantFromTheTriangle) {
       {"south latitude, north dec, afternoon", -30, 20, 60, false, "S 123.1° W", 303.1},
       // A declination above the latitude: the Sun bears north of east.
       {"tropics, dec above the latitude", 10, 20, 30, true, "N 67.4° E", 67.4},
+      // On the meridian in the afternoon's sense: due north is 000°, never 360°.
+      {"meridian, Sun north of the zenith", 10, 20, 0, false, "N 0.0° W", 0},
+      {"meridian, Sun south of the zenith", 40, 10, 0, false, "N 180.0° W", 180},
   };
   for (const AzimuthCase& c : cases) {
     SunAzimuth z = AzimuthOfSun(c.lat, c.dec, c.t, c.morning);
@@ -70,6 +73,10 @@ TEST(SunAzimuth, OffTheMeridian) {
   EXPECT_DOUBLE_EQ(OffMeridian(190), 10);
   EXPECT_DOUBLE_EQ(OffMeridian(350), 10);
   EXPECT_DOUBLE_EQ(OffMeridian(90), 90);
+  // Past a whole turn, or counted the other way round.
+  EXPECT_DOUBLE_EQ(OffMeridian(370), 10);
+  EXPECT_DOUBLE_EQ(OffMeridian(-170), 10);
+  EXPECT_DOUBLE_EQ(OffMeridian(540), 0);
 }
 
 }  // namespace
