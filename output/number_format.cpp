@@ -67,12 +67,13 @@ inline char* DigitsLeftward(char* at, std::uint64_t& n, int count) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  for (; count >= 2; count -= 2) {
+  char* const start = at - count;
+  while (at - start >= 2) {
     at -= 2;
     std::memcpy(at, kPairs + 2 * (n % 100), 2);
     n /= 100;
   }
-  if (count == 1) {
+  if (at != start) {
     *--at = static_cast<char>('0' + n % 10);
     n /= 10;
   }
