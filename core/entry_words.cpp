@@ -30,15 +30,6 @@ struct ByteKinds {
 };
 constexpr ByteKinds kKind;
 
-// Each byte in its small letter; other bytes as they are.
-struct SmallLetters {
-  char of[256];
-  constexpr SmallLetters() : of() {
-    for (int c = 0; c < 256; ++c) of[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  }
-};
-constexpr SmallLetters kSmall;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -49,14 +40,6 @@ std::string_view Trimmed(std::string_view text) {
   while (begin != end && kKind[*begin] == kBlank) ++begin;
   while (end != begin && kKind[end[-1]] == kBlank) --end;
   return std::string_view(begin, static_cast<std::size_t>(end - begin));
-}
-
-bool SameWord(std::string_view word, std::string_view lower) {
-  if (word.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (kSmall.of[static_cast<unsigned char>(word[i])] != lower[i]) return false;
-  }
-  return true;
 }
 
 namespace {

@@ -14,7 +14,16 @@
 std::string_view Trimmed(std::string_view text);
 
 // Whether `word` is `lower`, our spelling in small letters, in any case.
-bool SameWord(std::string_view word, std::string_view lower);
+// Inline: a logbook row asks it of a dozen words, most of another length.
+inline bool SameWord(std::string_view word, std::string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char c = word[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
 
 // The words of an entry, split at blanks; no entry has more than four, so
 // a fifth only tells that there are too many.

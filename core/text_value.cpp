@@ -26,15 +26,15 @@ bool IsBlank(char c) { return kBlanks.is[static_cast<unsigned char>(c)]; }
 
 constexpr int kExactDigits = 15;  // 10^15 < 2^53: a mantissa of 15 digits is exact
 
-// The nearest double to the digits of a span with at most one point and
-// blanks among them, from from_chars, which never looks at the locale: "."
-// is the point everywhere; negative when `negative`, but never a negative
-// zero. Out of line, and called last, so that the short numbers do not pay
-// for its string.
-[[gnu::noinline]] double NearestDouble(std::string_view span, bool negative) {
+// The nearest double to the number of a text that the scan below has read:
+// blanks, a sign, digits with at most one point. From from_chars, which never
+// looks at the locale: "." is the point everywhere. Never a negative zero.
+// Out of line, and called last, so that the short numbers do not pay for its
+// string.
+[[gnu::noinline]] double NearestDouble(std::string_view number, bool negative) {
   std::string digits;
-  for (char c : span)
-    if (!IsBlank(c)) digits.push_back(c);
+  for (char c : number)
+    if (!IsBlank(c) && c != '-' && c != '+') digits.push_back(c);
   double value = 0.0;
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
   if (result.ec == std::errc::result_out_of_range) {
@@ -58,26 +58,27 @@ double TextValue(std::string_view text) {
   const bool negative = at != end && *at == '-';
   if (at != end && (*at == '-' || *at == '+')) ++at;
 
-  // One scan: the digits gather into the mantissa, and the blanks and the
-  // point among them are counted instead of the digits, which are many more.
-  const char* const start = at;
+  // One scan: the digits gather into the mantissa. They are not counted:
+  // `origin` moves on one byte for each blank and for the point, so that
+  // the digits read so far are at - origin. (Fewer figures to keep: a
+  // logbook reads some thirty texts a row, a million-row logbook in 2 s.)
+  const char* origin = at;
   std::uint64_t mantissa = 0;
-  std::ptrdiff_t others = 0;         // blanks and the point
   std::ptrdiff_t before_point = -1;  // the digits before the point, once it is seen
   for (; at != end; ++at) {
     const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
     if (digit < 10) {
       mantissa = mantissa * 10 + digit;
     } else if (*at == '.' && before_point < 0) {
-      before_point = at - start - others++;
+      before_point = at - origin++;
     } else if (IsBlank(*at)) {
-      ++others;
+      ++origin;
     } else {
       break;
     }
   }
-  const std::ptrdiff_t digits = at - start - others;
-  if (digits > kExactDigits) return NearestDouble(std::string_view(start, static_cast<std::size_t>(at - start)), negative);
+  const std::ptrdiff_t digits = at - origin;
+  if (digits > kExactDigits) return NearestDouble(std::string_view(text.data(), static_cast<std::size_t>(at - text.data())), negative);
   // Up to 15 digits, the mantissa and 10^places are exact, so their quotient
   // is rounded once: the very double that from_chars gives, and rounding to
   // nearest is the same for either sign. This path is kept for speed: a
@@ -88,8 +89,6 @@ double TextValue(std::string_view text) {
   const auto whole = static_cast<std::int64_t>(mantissa);
   return static_cast<double>(negative ? -whole : whole) / kPowersOfTen[places];
 }
-
-double RoundHalfUp(double x, double k) { return std::floor(x * k + 0.5) / k; }
 
 TimePieces CutTime(std::string_view text) {
   // Each piece starts where the one before it ends: one walk over the text.

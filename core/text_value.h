@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cmath>
 #include <string_view>
 
 #include "core/utf8.h"  // CharacterSlice, ColumnCount: a time is cut in characters
@@ -14,8 +15,9 @@
 double TextValue(std::string_view text);
 
 // floor(x * k + 0.5) / k: halves go up, toward plus infinity, for negative
-// values too (RoundHalfUp(-2.5, 1) is -2).
-double RoundHalfUp(double x, double k);
+// values too (RoundHalfUp(-2.5, 1) is -2). Inline: a logbook row rounds
+// a dozen figures, and a call sets aside every figure its caller holds.
+inline double RoundHalfUp(double x, double k) { return std::floor(x * k + 0.5) / k; }
 
 // The pieces of a time typed as hhmmss: characters 1-2, 3-4 and 5-6; a
 // piece beyond the end of a shorter text is short or empty.

@@ -28,7 +28,7 @@ faults=(
   "\"Time =\" tab at column 46|output/worked_sight.cpp|s/Tab(47), Text(\"Time = \")/Tab(46), Text(\"Time = \")/|sight_fuzz"
   "morning apparent time 12 - h|core/time_and_longitude.cpp|s/w.ApparentTime = 12 - (h + h);/w.ApparentTime = 12 - h;/|sight_fuzz"
   "CharacterSlice one character long|core/utf8.h|s/i < count \&\& pos < text.size()/i <= count \&\& pos < text.size()/|text_value_fuzz sight_fuzz"
-  "rounding half up as truncation|core/text_value.cpp|s/return std::floor(x \* k + 0.5) \/ k;/return std::trunc(x * k) \/ k;/|sight_fuzz"
+  "rounding half up as truncation|core/text_value.h|s/return std::floor(x \* k + 0.5) \/ k;/return std::trunc(x * k) \/ k;/|sight_fuzz"
   "tens dropped from the sum before halving|core/hour_angle_reduction.cpp|s/const double half = w.SumLogs \/ 2;/const double half = (w.SumLogs - 10) \/ 2;/|sight_fuzz"
   "equation of time with the wrong sign|core/time_and_longitude.cpp|s/if (in.SunAhead) w.EqT = -w.EqT;/if (in.SunBehind) w.EqT = -w.EqT;/|sight_fuzz"
   "south latitude taken as north in the half sum|core/hour_angle_reduction.cpp|s/+ w.Lat \* 60) \/ 2 \/ 60/+ std::fabs(w.Lat) * 60) \/ 2 \/ 60/|sight_fuzz"
