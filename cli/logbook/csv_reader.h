@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-// A strict RFC 4180 reader that streams: it holds one input buffer and one
-// row, never the whole file, so its memory does not grow with the rows.
+// A strict RFC 4180 reader that streams: it holds one input buffer, in which
+// each row is read where it lies, never the whole file, so its memory does
+// not grow with the rows.
 //
 // Fields are separated by commas and rows end in CRLF or LF; a field that
 // begins with a double quote runs to the next lone quote, and may hold
