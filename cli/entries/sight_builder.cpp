@@ -436,8 +436,8 @@ namespace {
 
 // The meridian altitude: hs, the index error, the corrections, the
 // bearing and the declination; no time, latitude or equation of time.
-BuiltSight BuildNoonSight(const SightEntries& entries, const AlmanacSource& almanac) {
-  BuiltSight sight;
+// Fills a fresh `sight`.
+void BuildNoonSight(const SightEntries& entries, const AlmanacSource& almanac, BuiltSight& sight) {
   sight.noon = true;
   SightInputs& in = sight.inputs;
   Builder b(entries, sight);
@@ -462,9 +462,8 @@ BuiltSight BuildNoonSight(const SightEntries& entries, const AlmanacSource& alma
     b.NoonFromAlmanac(almanac);
   }
   b.Corrections(almanac);
-  if (b.Refused()) return sight;
+  if (b.Refused()) return;
   AppendDecText(sight.dec_used, in);
-  return sight;
 }
 
 }  // namespace
@@ -479,7 +478,14 @@ BuiltSight BuildSight(const SightEntries& entries, const AlmanacSource& almanac)
   b.Flag(Entry::Table, in.RoundToTable);
   b.Require(Entry::Sight, "missing: which half of the day the sight was taken in, or noon");
   std::string_view half_of_day = Trimmed(entries[Entry::Sight].text);
-  if (!b.Refused() && SameWord(half_of_day, "noon")) return BuildNoonSight(entries, almanac);
+  if (!b.Refused() && SameWord(half_of_day, "noon")) {
+    // The noon sight is read afresh, from its own entries. One record is
+    // returned by every path, so that it is built where the caller keeps it,
+    // never moved there.
+    sight = BuiltSight{};
+    BuildNoonSight(entries, almanac, sight);
+    return sight;
+  }
   if (!b.Refused()) {
     bool morning = SameWord(half_of_day, "morning");
     if (morning || SameWord(half_of_day, "afternoon")) {
