@@ -63,9 +63,9 @@ std::string BearingText(double degrees) {
 namespace {
 // The digits of `units` with a point before the last `decimals` of them and
 // at least one digit before it, written leftwards ending at `end`; returns
-// where they start. Written into one buffer and made a string once: figure
-// by figure through to_string and inserts, the azimuth and the longitude
-// for 1' of latitude cost a million-row logbook some 70 ms of its 2 s.
+// where they start. Written into one buffer and made a string once: through
+// to_chars, appends and an insert, the longitude for 1' of latitude cost a
+// million-row logbook some 30 ms more of its 2 s.
 char* FigureLeftward(char* end, unsigned long long units, int decimals) {
   char* at = end;
   int place = 0;
@@ -80,10 +80,11 @@ char* FigureLeftward(char* end, unsigned long long units, int decimals) {
 }  // namespace
 
 std::string BearingFigure(double degrees) {
-  char text[8];
-  char* end = text + sizeof text;
-  char* start = FigureLeftward(end, static_cast<unsigned long long>(BearingTenths(degrees)), 1);
-  return std::string(start, end);
+  long long tenths = BearingTenths(degrees);
+  std::string text = std::to_string(tenths / 10);
+  text += '.';
+  text += static_cast<char>('0' + tenths % 10);
+  return text;
 }
 
 std::string Fixed(double value, int decimals) {
