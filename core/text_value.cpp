@@ -12,17 +12,7 @@
 
 namespace {
 
-// Blanks, tabs and line feeds, told with one look at a table: a logbook
-// reads some thirty texts a row (a million-row logbook in 2 s).
-struct Blanks {
-  bool is[256];
-  constexpr Blanks() : is() {
-    for (unsigned char c : {' ', '\t', '\n'}) is[c] = true;
-  }
-};
-constexpr Blanks kBlanks;
-
-bool IsBlank(char c) { return kBlanks.is[static_cast<unsigned char>(c)]; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 constexpr int kExactDigits = 15;  // 10^15 < 2^53: a mantissa of 15 digits is exact
 
@@ -52,33 +42,38 @@ constexpr int kExactDigits = 15;  // 10^15 < 2^53: a mantissa of 15 digits is ex
 // Blanks, tabs and line feeds are dropped wherever they stand; then a sign,
 // then digits with at most one point, up to the first other character.
 double TextValue(std::string_view text) {
+  // One scan, for the sign too, with few figures to keep (a logbook reads
+  // some thirty texts a row: a million-row logbook in 2 s). The digits
+  // gather into the mantissa. They are not counted: `origin` moves on one
+  // byte for each blank, the sign and the point, so that the digits read so
+  // far are at - origin.
   const char* at = text.data();
   const char* const end = at + text.size();
-  while (at != end && IsBlank(*at)) ++at;
-  const bool negative = at != end && *at == '-';
-  if (at != end && (*at == '-' || *at == '+')) ++at;
-
-  // One scan: the digits gather into the mantissa. They are not counted:
-  // `origin` moves on one byte for each blank and for the point, so that
-  // the digits read so far are at - origin. (Fewer figures to keep: a
-  // logbook reads some thirty texts a row, a million-row logbook in 2 s.)
   const char* origin = at;
   std::uint64_t mantissa = 0;
   std::ptrdiff_t before_point = -1;  // the digits before the point, once it is seen
+  int sign = 0;                      // -1 or +1 once a sign is read
   for (; at != end; ++at) {
     const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
     if (digit < 10) {
       mantissa = mantissa * 10 + digit;
+    } else if (IsBlank(*at)) {
+      ++origin;
     } else if (*at == '.' && before_point < 0) {
       before_point = at - origin++;
-    } else if (IsBlank(*at)) {
+    } else if ((*at == '-' || *at == '+') && at == origin && before_point < 0 && sign == 0) {
+      // Only blanks stand before the sign.
+      sign = *at == '-' ? -1 : 1;
       ++origin;
     } else {
       break;
     }
   }
+  const bool negative = sign < 0;
   const std::ptrdiff_t digits = at - origin;
-  if (digits > kExactDigits) return NearestDouble(std::string_view(text.data(), static_cast<std::size_t>(at - text.data())), negative);
+  if (digits > kExactDigits) {
+    return NearestDouble(std::string_view(text.data(), static_cast<std::size_t>(at - text.data())), negative);
+  }
   // Up to 15 digits, the mantissa and 10^places are exact, so their quotient
   // is rounded once: the very double that from_chars gives, and rounding to
   // nearest is the same for either sign. This path is kept for speed: a

@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"CommaIsNotAPoint", "1,5", 1}, TextCase{"ExponentIsNotRead", "1e5", 1},
                     TextCase{"RadixPrefixIsNotANumber", "&H10", 0}, TextCase{"SignAlone", "-", 0},
                     TextCase{"PointAlone", ".", 0}, TextCase{"MinusZeroIsZero", "-0", 0},
-                    TextCase{"SignAfterDigits", "5-", 5}, TextCase{"ManyZeros", "0005", 5}),
+                    TextCase{"SignAfterDigits", "5-", 5}, TextCase{"ManyZeros", "0005", 5},
+                    TextCase{"SignAfterBlanks", " \t-5", -5}, TextCase{"BlanksAfterSign", "- 5", -5},
+                    TextCase{"SecondSignStops", "-+5", 0}, TextCase{"SignAfterPointStops", ".-5", 0},
+                    TextCase{"MinusBeforePoint", "-.5", -0.5}),
     [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 TEST(TextValueTest, NeverReturnsNegativeZero) { EXPECT_FALSE(std::signbit(TextValue("-0.0"))); }
