@@ -73,9 +73,10 @@ void AddWord(FoundWords& words, const char* start, const char* end) { words.Add(
 // A word of an angle: a name written against its figures is a word of its
 // own, "05.2N" is "05.2" and "N".
 void AddAngleWord(FoundWords& words, const char* start, const char* end) {
-  const char* name = end;
+  if (kKind[end[-1]] != kLetter) return words.Add(start, end);  // most words end in a figure
+  const char* name = end - 1;
   while (name != start && kKind[name[-1]] == kLetter) --name;
-  if (name == start || name == end || kKind[name[-1]] != kFigure) return words.Add(start, end);
+  if (name == start || kKind[name[-1]] != kFigure) return words.Add(start, end);
   words.Add(start, name);
   if (!words.Full()) words.Add(name, end);
 }
