@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
   // A logbook's output is written in large pieces, not line by line.
   static char out_buffer[1 << 16];
   std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
+  // Messages that no one watches as they come are written in pieces too:
+  // the logbook flushes them before each piece of its output, so that no
+  // row is written before what was told of it.
+  static char err_buffer[1 << 16];
+  if (isatty(STDERR_FILENO) != 1) std::setvbuf(stderr, err_buffer, _IOFBF, sizeof err_buffer);
   CliStreams io{.in = stdin, .out = stdout, .err = stderr, .shows_progress = ShowsProgress()};
   return RunCli(args, io, BuiltInAlmanac());
 }

@@ -61,10 +61,11 @@ int RunLogbookFile(const CommandLine& cl, const CliStreams& io, const AlmanacSou
     in = std::fopen(cl.csv_path.c_str(), "rb");
     if (in == nullptr) return UsageError(io, ShownName(cl.csv_path) + ": " + std::strerror(errno));
   }
-  ResultWriter writer(io.out, cl.output);
+  ResultWriter writer(io.out, cl.output, io.err);
   ProgressLine progress(io.err, io.shows_progress, FileSize(in));
   const LogbookPlot plot{cl.plot_fix, cl.plot_path};
   LogbookEnd end = RunLogbook(in, cl.csv_path, cl.entries, writer, io.err, progress, almanac, cl.plot ? &plot : nullptr);
+  writer.Flush();
   if (in != io.in) std::fclose(in);
   switch (end) {
     case LogbookEnd::AllWorked: return Finished(io, kAllWorked);
@@ -132,6 +133,7 @@ int RunOneSight(const CommandLine& cl, const CliStreams& io, const AlmanacSource
     std::fprintf(io.err, "timesight-cli: no worked sight: %s\n", result.fault.c_str());
     // The worked form has nothing to show; the tables show the row.
     if (cl.output != OutputForm::Worked) writer.Write(result);
+    writer.Flush();
     return Finished(io, kSomeRefused);
   }
   // The sheet before the output, so that a sheet that cannot be written
@@ -146,6 +148,7 @@ int RunOneSight(const CommandLine& cl, const CliStreams& io, const AlmanacSource
   }
   if (!result.warning.empty()) std::fprintf(io.err, "timesight-cli: warning: %s\n", result.warning.c_str());
   writer.Write(result);
+  writer.Flush();
   return Finished(io, kAllWorked);
 }
 

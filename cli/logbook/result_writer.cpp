@@ -119,6 +119,13 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
+void ResultWriter::Flush() {
+  if (piece_.empty()) return;
+  if (messages_ != nullptr) std::fflush(messages_);
+  std::fwrite(piece_.data(), 1, piece_.size(), out_);
+  piece_.clear();
+}
+
 void ResultWriter::Write(const SightResult& result) {
   switch (form_) {
     case OutputForm::Worked: return WriteWorked(result);

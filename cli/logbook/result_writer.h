@@ -48,7 +48,14 @@ ExtraColumns ExtraColumnsFor(Present present) {
 //           fix,lat,lon,cut,workings,warning,fault; no row per sight
 class ResultWriter {
  public:
-  ResultWriter(std::FILE* out, OutputForm form) : out_(out), form_(form) {}
+  // `messages`, where given, is the stream that the run's messages go to: it
+  // is flushed before each piece of output is written (see Put). Both
+  // streams outlive the writer, which writes what it still holds when it goes.
+  ResultWriter(std::FILE* out, OutputForm form, std::FILE* messages = nullptr)
+      : out_(out), messages_(messages), form_(form) {}
+  ResultWriter(const ResultWriter&) = delete;
+  ResultWriter& operator=(const ResultWriter&) = delete;
+  ~ResultWriter() { Flush(); }
 
   OutputForm Form() const { return form_; }
   bool WantsLines() const { return form_ != OutputForm::Csv && form_ != OutputForm::Fixes; }
@@ -59,6 +66,8 @@ class ResultWriter {
   void WriteHeader();
   void Write(const SightResult& result);
   void WriteFix(const FixRow& fix);
+  // Writes what has been gathered: before the output is flushed and checked.
+  void Flush();
   // Whether a write to the output has failed.
   bool Failed() const { return std::ferror(out_) != 0; }
 
@@ -66,14 +75,26 @@ class ResultWriter {
   void WriteWorked(const SightResult& result);
   void WriteCsv(const SightResult& result);
   void WriteJson(const SightResult& result);
-  void Put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), out_); }
+  // The output is gathered and written in pieces of kPiece bytes, and the
+  // messages are flushed first: a message told of a row (a warning, a
+  // refusal) has always been written before the row itself, even when the
+  // output's reader quits and takes the run with it. So the messages can be
+  // buffered too, where they are not shown on a terminal as they come: one
+  // write of each is some 5% of a long logbook's run.
+  void Put(std::string_view text) {
+    piece_.append(text);
+    if (piece_.size() >= kPiece) Flush();
+  }
+  static constexpr std::size_t kPiece = 1 << 16;
   bool Shows(bool ExtraColumns::* shown) const { return shown == nullptr || extra_.*shown; }
 
   std::FILE* out_;
+  std::FILE* messages_;
   OutputForm form_;
   ExtraColumns extra_;
   bool header_written_ = false;
   std::string line_;  // one output row, kept to save an allocation per row
+  std::string piece_;  // the output not yet written
 };
 
 // A CSV field as RFC 4180 writes it: quoted when it holds a comma, a quote

@@ -72,6 +72,7 @@ TEST_P(BrokenTextInJson, TheWriterReplacesWhatIsNotUtf8) {
   ASSERT_NE(out, nullptr);
   ResultWriter writer(out, OutputForm::Json);
   writer.Write(result);
+  writer.Flush();
   std::fclose(out);
   std::string written(buffer, size);
   std::free(buffer);
