@@ -31,8 +31,10 @@ SunAzimuth AzimuthOfSun(double lat, double dec, double hour_angle, bool morning)
 }
 
 std::string AzimuthWords(const SunAzimuth& z) {
-  std::string angle = Fixed(z.from_pole, 1);
-  return std::string(z.south_latitude ? "S " : "N ") + angle + "° " + (z.east ? "E" : "W");
+  std::string words = z.south_latitude ? "S " : "N ";
+  words += Fixed(z.from_pole, 1);
+  words += z.east ? "° E" : "° W";
+  return words;
 }
 
 double OffMeridian(double true_bearing) {
