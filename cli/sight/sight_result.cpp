@@ -17,71 +17,50 @@ constexpr DigitPattern kThreeDigits = {.integer_digits = 3};            // "000"
 constexpr DigitPattern kTenths = {.integer_digits = 2, .decimals = 1};  // "00.0"
 constexpr DigitPattern kSignedTenths = {.integer_digits = 1, .decimals = 1};  // "0.0"
 
-// The width a figure of the record is stored in.
+// A figure of the record under a pattern, at the width it is stored in.
+void AppendFigure(std::string& out, std::int16_t value, DigitPattern pattern) {
+  AppendPattern(out, value, StoredWidth::Int16, pattern);
+}
+void AppendFigure(std::string& out, float value, DigitPattern pattern) {
+  AppendPattern(out, value, StoredWidth::Single, pattern);
+}
+void AppendFigure(std::string& out, double value, DigitPattern pattern) {
+  AppendPattern(out, value, StoredWidth::Double, pattern);
+}
+
 StoredWidth WidthOf(std::int16_t) { return StoredWidth::Int16; }
 StoredWidth WidthOf(float) { return StoredWidth::Single; }
-StoredWidth WidthOf(double) { return StoredWidth::Double; }
 
-// A column's figures and words gathered in cells, to be set into its string
-// at once: appended piece by piece, the six columns of figures of every row
-// cost a million-row logbook some 20 ms more of its 2 s.
-struct ColumnCells {
-  static constexpr int kCells = 3 * kFigureCells;
-  char text[kCells];
+// One figure of a clock under "00" into `cells` at `at`, after a colon
+// unless it is the first; false when it is too wide for its cells.
+template <typename T>
+bool PutClockFigure(char* cells, int& at, T value) {
+  if (at > 0) cells[at++] = ':';
+  const int written = WritePattern(cells + at, value, WidthOf(value), kTwoDigits);
+  if (written < 0) return false;
+  at += written;
+  return true;
+}
+
+// Hours, minutes and seconds, each under "00", written over what `out` held.
+// The figures go into cells and the cells into `out` at once: appended
+// figure by figure, the three clocks of every row cost a million-row logbook
+// some 60 ms more.
+template <typename H, typename M, typename S>
+void SetClock(std::string& out, H hours, M minutes, S seconds) {
+  char cells[3 * kFigureCells + 2];
   int at = 0;
-  bool fits = true;  // false once a piece would not fit
-
-  template <typename T>
-  void Figure(T value, DigitPattern pattern) {
-    const int written = at <= kCells - kFigureCells ? WritePattern(text + at, value, WidthOf(value), pattern) : -1;
-    if (written < 0) fits = false;
-    else at += written;
-  }
-  void Words(std::string_view words) {
-    if (words.size() > static_cast<std::size_t>(kCells - at)) {
-      fits = false;
-      return;
-    }
-    for (char c : words) text[at++] = c;
-  }
-};
-
-// The same column appended to its string piece by piece, however wide.
-struct ColumnString {
-  std::string& out;
-
-  template <typename T>
-  void Figure(T value, DigitPattern pattern) {
-    AppendPattern(out, value, WidthOf(value), pattern);
-  }
-  void Words(std::string_view words) { out += words; }
-};
-
-// Sets `out` to the column that `write` makes, given cells or the string.
-template <typename Write>
-void SetColumn(std::string& out, Write write) {
-  ColumnCells cells;
-  write(cells);
-  if (cells.fits) {
-    out.assign(cells.text, static_cast<std::size_t>(cells.at));
+  if (PutClockFigure(cells, at, hours) && PutClockFigure(cells, at, minutes) && PutClockFigure(cells, at, seconds)) {
+    out.assign(cells, static_cast<std::size_t>(at));
     return;
   }
   // A figure too wide for the cells, as no sight in the boxes' ranges has.
   out.clear();
-  ColumnString appended{out};
-  write(appended);
-}
-
-// Hours, minutes and seconds, each under "00".
-template <typename H, typename M, typename S>
-void SetClock(std::string& out, H hours, M minutes, S seconds) {
-  SetColumn(out, [&](auto& column) {
-    column.Figure(hours, kTwoDigits);
-    column.Words(":");
-    column.Figure(minutes, kTwoDigits);
-    column.Words(":");
-    column.Figure(seconds, kTwoDigits);
-  });
+  AppendFigure(out, hours, kTwoDigits);
+  out += ':';
+  AppendFigure(out, minutes, kTwoDigits);
+  out += ':';
+  AppendFigure(out, seconds, kTwoDigits);
 }
 
 }  // namespace
@@ -124,24 +103,18 @@ void SightWorker::Work(const BuiltSight& sight, bool with_lines, SightResult& re
   const auto lmt_hours = static_cast<std::int16_t>(in.Afternoon ? w.LmtH + 12 : w.LmtH);
   SetClock(result.lmt, lmt_hours, w.LmtM, w.LmtS);
   SetClock(result.lon_time, w.LonTH, w.LonTM, w.LonTS);
-  SetColumn(result.lon, [&](auto& column) {
-    column.Figure(static_cast<std::int16_t>(w.LonDeg < 0 ? -w.LonDeg : w.LonDeg), kThreeDigits);
-    column.Words("°");
-    column.Figure(w.LonMin, kTenths);
-    column.Words(w.Lon >= 0 ? "'W" : "'E");
-  });
+  AppendFigure(result.lon, static_cast<std::int16_t>(w.LonDeg < 0 ? -w.LonDeg : w.LonDeg), kThreeDigits);
+  result.lon += "°";
+  AppendFigure(result.lon, w.LonMin, kTenths);
+  result.lon += w.Lon >= 0 ? "'W" : "'E";
   // Ho as the form's line 3 shows it, its sign in front of the degrees.
-  SetColumn(result.ho, [&](auto& column) {
-    if (w.HoMinutes < 0 && (w.HoDeg != 0 || w.HoMin != 0)) column.Words("-");
-    column.Figure(static_cast<std::int16_t>(std::abs(w.HoDeg)), kOneDigit);
-    column.Words(" ");
-    column.Figure(w.HoMin, in.RoundToTable ? kTwoDigits : kTenths);
-  });
-  const double total = RoundHalfUp(w.Corrections.total, 10);
-  SetColumn(result.correction, [&](auto& column) {
-    if (total >= 0) column.Words("+");
-    column.Figure(total, kSignedTenths);
-  });
+  if (w.HoMinutes < 0 && (w.HoDeg != 0 || w.HoMin != 0)) result.ho += '-';
+  AppendFigure(result.ho, static_cast<std::int16_t>(std::abs(w.HoDeg)), kOneDigit);
+  result.ho += ' ';
+  AppendFigure(result.ho, w.HoMin, in.RoundToTable ? kTwoDigits : kTenths);
+  double total = RoundHalfUp(w.Corrections.total, 10);
+  if (total >= 0) result.correction += '+';
+  AppendFigure(result.correction, total, kSignedTenths);
   if (w.Corrections.low_altitude) result.warning = kLowAltitudeWarning;
   CompareWithLog(sight, w, result);
   // The line of position through the worked longitude; its warning joins
