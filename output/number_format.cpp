@@ -106,7 +106,22 @@ DigitPattern ParsePattern(std::string_view pattern) {
   return p;
 }
 
+namespace {
+
+// A figure that is no number (an infinity, a NaN) has no digits to round:
+// it is written as the word for it after its sign, "inf" or "nan", never as
+// digits read from nothing. No entry in the boxes' ranges gives one.
+std::string_view NonFiniteWord(double value) { return std::isnan(value) ? "nan" : "inf"; }
+bool NegativeNumber(double value) { return value < 0; }  // false for a NaN
+
+}  // namespace
+
 int WritePatternExactly(char* out, double value, StoredWidth width, DigitPattern pattern) {
+  if (!std::isfinite(value)) {
+    char* at = out;
+    if (NegativeNumber(value)) *at++ = '-';
+    return static_cast<int>(at - out + NonFiniteWord(value).copy(at, 3));
+  }
   DecimalDigits number =
       RoundToDecimals(SignificantDigits(std::fabs(value), SignificantDigitsOf(width)), pattern.decimals);
   return FixedText(out, value < 0, number, pattern);
@@ -231,6 +246,7 @@ int WritePlainNumber(char* out, double value) {
 }
 
 std::string PlainNumberText(double value) {
+  if (!std::isfinite(value)) return (NegativeNumber(value) ? "-" : " ") + std::string(NonFiniteWord(value)) + " ";
   DecimalDigits number = SignificantDigits(std::fabs(value), 15);
   std::string text(1, value < 0 ? '-' : ' ');
   if (number.count == 0) {

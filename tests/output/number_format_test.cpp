@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include <clocale>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -61,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // 0.05 as a single is 0.0500000007: its seven digits are a half.
                     PatternCase{"SingleHalfAtSevenDigits", 0.05, PatternCase::Single, "00.0", "00.1"},
                     PatternCase{"SingleWhole", 59, PatternCase::Single, "00", "59"},
-                    PatternCase{"DoubleNearHalfBelow", 0.04999999999999, PatternCase::Double, "00.0", "00.0"}),
+                    PatternCase{"DoubleNearHalfBelow", 0.04999999999999, PatternCase::Double, "00.0", "00.0"},
+                    // No number: its word, not digits read from nothing.
+                    PatternCase{"Infinity", HUGE_VAL, PatternCase::Double, "00.0", "inf"},
+                    PatternCase{"NegativeInfinity", -HUGE_VAL, PatternCase::Single, "00", "-inf"},
+                    PatternCase{"NotANumber", NAN, PatternCase::Double, "0.00000", "nan"}),
     [](const testing::TestParamInfo<PatternCase>& info) { return info.param.name; });
 
 struct PlainCase {
@@ -87,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{"Zero", 0, " 0 "}, PlainCase{"Whole", 12, " 12 "},
                     PlainCase{"OneThird", 1.0 / 3, " .333333333333333 "},
                     PlainCase{"TwoThirdsRoundsUp", 2.0 / 3, " .666666666666667 "},
-                    PlainCase{"SmallFraction", -0.00003, "-.00003 "}, PlainCase{"HoursOfLongitude", 4.49972, " 4.49972 "}),
+                    PlainCase{"SmallFraction", -0.00003, "-.00003 "}, PlainCase{"HoursOfLongitude", 4.49972, " 4.49972 "},
+                    PlainCase{"Infinity", -HUGE_VAL, "-inf "}, PlainCase{"NotANumber", NAN, " nan "}),
     [](const testing::TestParamInfo<PlainCase>& info) { return info.param.name; });
 
 TEST(NumberFormatLocaleTest, PointStaysAPointUnderACommaLocale) {
