@@ -79,7 +79,8 @@ double TextValue(std::string_view text) {
   // nearest is the same for either sign. This path is kept for speed: a
   // logbook reads some thirty texts a row, and from_chars for every one costs
   // a million-row logbook half a second of its 2 s.
-  if (mantissa == 0) return 0.0;  // no digit, or only zeros: never a negative zero
+  // No digit, or only zeros, is a mantissa of 0 for either sign, and so a
+  // plain 0: never a negative zero.
   const std::ptrdiff_t places = before_point < 0 ? 0 : digits - before_point;
   const auto whole = static_cast<std::int64_t>(mantissa);
   return static_cast<double>(negative ? -whole : whole) / kPowersOfTen[places];
