@@ -18,9 +18,10 @@ std::string_view Trimmed(std::string_view text);
 inline bool SameWord(std::string_view word, std::string_view lower) {
   if (word.size() != lower.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i) {
-    char c = word[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lower[i]) return false;
+    // The byte itself, or a capital whose small letter it is: most words are
+    // written in small letters, and are told by the first test.
+    const char c = word[i];
+    if (c != lower[i] && !(c >= 'A' && c <= 'Z' && c - 'A' + 'a' == lower[i])) return false;
   }
   return true;
 }
