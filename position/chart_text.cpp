@@ -60,25 +60,6 @@ std::string BearingText(double degrees) {
   return ZeroPadded(tenths / 10, 3) + "." + std::to_string(tenths % 10) + "°";
 }
 
-namespace {
-// The digits of `units` with a point before the last `decimals` of them and
-// at least one digit before it, written leftwards ending at `end`; returns
-// where they start. Written into one buffer and made a string once: through
-// to_chars, appends and an insert, the longitude for 1' of latitude cost a
-// million-row logbook some 30 ms more of its 2 s.
-char* FigureLeftward(char* end, unsigned long long units, int decimals) {
-  char* at = end;
-  int place = 0;
-  do {
-    if (place == decimals && place > 0) *--at = '.';
-    *--at = static_cast<char>('0' + units % 10);
-    units /= 10;
-    ++place;
-  } while (units != 0 || place <= decimals);
-  return at;
-}
-}  // namespace
-
 std::string BearingFigure(double degrees) {
   long long tenths = BearingTenths(degrees);
   std::string text = std::to_string(tenths / 10);
@@ -97,11 +78,14 @@ std::string Fixed(double value, int decimals) {
   // (the million-row logbook's 2 s).
   if (std::fabs(units) < 0x1p50) {
     auto n = static_cast<long long>(units);
-    char text[24];  // a sign, 16 digits and a point at most
-    char* end = text + sizeof text;
-    char* start = FigureLeftward(end, static_cast<unsigned long long>(n < 0 ? -n : n), decimals);
-    if (n < 0) *--start = '-';
-    return std::string(start, end);
+    char digits[24];
+    std::string text(n < 0 ? "-" : "");
+    auto end = std::to_chars(digits, digits + sizeof digits, n < 0 ? -n : n).ptr;
+    auto count = static_cast<int>(end - digits);
+    if (count <= decimals) text.append(static_cast<std::size_t>(decimals + 1 - count), '0');
+    text.append(digits, end);
+    if (decimals > 0) text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
+    return text;
   }
   // The double itself, written to the decimals: infinities and the widest figures.
   char text[400];
