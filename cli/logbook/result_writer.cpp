@@ -136,57 +136,58 @@ void ResultWriter::Write(const SightResult& result) {
 }
 
 void ResultWriter::WriteWorked(const SightResult& result) {
-  line_.clear();
   if (!result.fault.empty()) {
-    line_ += "row " + std::to_string(result.row) + ": no worked sight: " + result.fault + "\n";
+    piece_ += "row " + std::to_string(result.row) + ": no worked sight: " + result.fault + "\n";
   }
-  if (!result.warning.empty()) line_ += "row " + std::to_string(result.row) + ": warning: " + result.warning + "\n";
+  if (!result.warning.empty()) piece_ += "row " + std::to_string(result.row) + ": warning: " + result.warning + "\n";
   // The thirteen lines show no GMT: where the log's time was worked to one,
   // the form says which, as the csv's columns do.
   if (extra_.logbook_time && !result.lines.empty()) {
-    line_ += "row " + std::to_string(result.row) + ": GMT used " + result.gmt_used;
-    if (!result.civil_date.empty()) line_ += " on " + result.civil_date + ", civil at Greenwich";
-    line_ += '\n';
+    piece_ += "row " + std::to_string(result.row) + ": GMT used " + result.gmt_used;
+    if (!result.civil_date.empty()) piece_ += " on " + result.civil_date + ", civil at Greenwich";
+    piece_ += '\n';
   }
   for (const std::string& line : result.lines) {
-    line_ += line;
-    line_ += '\n';
+    piece_ += line;
+    piece_ += '\n';
   }
-  line_ += '\n';
-  Put(line_);
+  piece_ += '\n';
+  RowWritten();
 }
 
 void ResultWriter::WriteHeader() {
   if (header_written_) return;
   if (form_ == OutputForm::Fixes) {
     header_written_ = true;
-    Put("fix,lat,lon,cut,workings,warning,fault\n");
+    piece_ += "fix,lat,lon,cut,workings,warning,fault\n";
+    RowWritten();
     return;
   }
   if (form_ != OutputForm::Csv) return;
   header_written_ = true;
-  line_ = "row";
+  piece_ += "row";
   for (const ResultField& field : kFields) {
     if (!Shows(field.shown)) continue;
-    line_ += ',';
-    line_ += field.name;
+    piece_ += ',';
+    piece_ += field.name;
   }
-  line_ += '\n';
-  Put(line_);
+  piece_ += '\n';
+  RowWritten();
 }
 
 void ResultWriter::WriteCsv(const SightResult& result) {
   WriteHeader();
-  // The row is written into line_ through a pointer, with room made once
-  // for the most it can take, rather than field by field through appends:
-  // for the budget of a million-row logbook in 2 s.
+  // The row is written at the end of the piece through a pointer, with room
+  // made once for the most it can take, rather than field by field through
+  // appends: for the budget of a million-row logbook in 2 s.
   constexpr std::size_t kRowNumberBytes = 24;
   std::size_t most = kRowNumberBytes + 1;
   for (const ResultField& field : kFields) {
     if (Shows(field.shown)) most += 1 + MostCsvBytes(result.*field.text);
   }
-  if (line_.size() < most) line_.resize(most);
-  char* const start = line_.data();
+  const std::size_t row_start = piece_.size();
+  piece_.resize(row_start + most);
+  char* const start = piece_.data() + row_start;
   char* out = std::to_chars(start, start + kRowNumberBytes, result.row).ptr;
   for (const ResultField& field : kFields) {
     if (!Shows(field.shown)) continue;
@@ -194,41 +195,40 @@ void ResultWriter::WriteCsv(const SightResult& result) {
     out = PutCsvField(out, result.*field.text);
   }
   *out++ = '\n';
-  Put({start, static_cast<std::size_t>(out - start)});
+  piece_.resize(static_cast<std::size_t>(out - piece_.data()));
+  RowWritten();
 }
 
 void ResultWriter::WriteJson(const SightResult& result) {
-  line_.clear();
-  line_ += "{\"row\":" + std::to_string(result.row);
+  piece_ += "{\"row\":" + std::to_string(result.row);
   for (const ResultField& field : kFields) {
     if (!Shows(field.shown)) continue;
-    line_ += ",\"";
-    line_ += field.name;
-    line_ += "\":";
+    piece_ += ",\"";
+    piece_ += field.name;
+    piece_ += "\":";
     const std::string& text = result.*field.text;
     // A figure not known, or no fault, is null rather than an empty text.
     if (text.empty()) {
-      line_ += "null";
+      piece_ += "null";
     } else {
-      AppendJsonString(line_, text);
+      AppendJsonString(piece_, text);
     }
   }
-  line_ += ",\"lines\":[";
+  piece_ += ",\"lines\":[";
   for (std::size_t i = 0; i < result.lines.size(); ++i) {
-    if (i > 0) line_ += ',';
-    AppendJsonString(line_, result.lines[i]);
+    if (i > 0) piece_ += ',';
+    AppendJsonString(piece_, result.lines[i]);
   }
-  line_ += "]}\n";
-  Put(line_);
+  piece_ += "]}\n";
+  RowWritten();
 }
 
 void ResultWriter::WriteFix(const FixRow& fix) {
   WriteHeader();
-  line_.clear();
   for (const std::string* field : {&fix.fix, &fix.lat, &fix.lon, &fix.cut, &fix.workings, &fix.warning, &fix.fault}) {
-    if (field != &fix.fix) line_ += ',';
-    AppendCsvField(line_, *field);
+    if (field != &fix.fix) piece_ += ',';
+    AppendCsvField(piece_, *field);
   }
-  line_ += '\n';
-  Put(line_);
+  piece_ += '\n';
+  RowWritten();
 }

@@ -49,7 +49,7 @@ ExtraColumns ExtraColumnsFor(Present present) {
 class ResultWriter {
  public:
   // `messages`, where given, is the stream that the run's messages go to: it
-  // is flushed before each piece of output is written (see Put). Both
+  // is flushed before each piece of output is written (see RowWritten). Both
   // streams outlive the writer, which writes what it still holds when it goes.
   ResultWriter(std::FILE* out, OutputForm form, std::FILE* messages = nullptr)
       : out_(out), messages_(messages), form_(form) {}
@@ -80,9 +80,9 @@ class ResultWriter {
   // refusal) has always been written before the row itself, even when the
   // output's reader quits and takes the run with it. So the messages can be
   // buffered too, where they are not shown on a terminal as they come: one
-  // write of each is some 5% of a long logbook's run.
-  void Put(std::string_view text) {
-    piece_.append(text);
+  // write of each is some 5% of a long logbook's run. Each row is made at
+  // the end of the piece; once it is whole, a full piece is written.
+  void RowWritten() {
     if (piece_.size() >= kPiece) Flush();
   }
   static constexpr std::size_t kPiece = 1 << 16;
@@ -93,8 +93,7 @@ class ResultWriter {
   OutputForm form_;
   ExtraColumns extra_;
   bool header_written_ = false;
-  std::string line_;  // one output row, kept to save an allocation per row
-  std::string piece_;  // the output not yet written
+  std::string piece_;  // the output not yet written, whole rows
 };
 
 // A CSV field as RFC 4180 writes it: quoted when it holds a comma, a quote
